@@ -1,0 +1,19 @@
+#include "platform/render/MeshRenderer.h"
+
+namespace sky {
+
+MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> sharedMesh, std::shared_ptr<Material> sharedMaterial)
+    : mesh(std::move(sharedMesh)) {
+  material = std::move(sharedMaterial);
+}
+
+Mesh& MeshRenderer::OwnMesh() {
+  if (mesh.use_count() != 1) mesh = std::make_shared<Mesh>(mesh ? *mesh : Mesh{});
+  return *mesh;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  return mesh ? mesh->GetBounds().Transformed(GetTransform().Matrix()) : Bounds{};
+}
+
+}  // namespace sky

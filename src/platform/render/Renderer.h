@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace sky {
+
+/// Something that cameras draw while it is enabled.
+class Renderer : public Component {
+ public:
+  /// May be shared with other renderers. Nothing is drawn without one.
+  std::shared_ptr<Material> material;
+  bool castsShadow = true;
+  float drawDistance = 0;  ///< metres from the camera beyond which it is left out; 0 is no limit
+
+  /// The material, which is first copied if anything else holds it.
+  Material& OwnMaterial();
+
+  struct Shape {
+    const Mesh* mesh = nullptr;  ///< null for nothing
+    Mat4 toWorld;
+  };
+  /// What a camera at `eye` is to draw.
+  virtual Shape ShapeFor(const Pose& eye) = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace sky
