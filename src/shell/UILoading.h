@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace sky {
+
+class Image;
+class Text;
+class Texture;
+class UIAnim;
+
+/// The loading screen: a picture that changes at every showing, a bar, and a status or a tip.
+/// Without an instance every operation does nothing. An empty `status` stands for a random tip.
+class UILoading : public Component {
+ public:
+  static inline RunRef<UILoading> instance;
+
+  Ref<UIAnim> anim;
+  Ref<Image> imageFill;
+  Ref<Image> imageBackground;
+  std::vector<std::shared_ptr<Texture>> sprites;
+  Ref<Text> status;
+  std::vector<std::string> tipTricks;
+
+  /// Brings the screen in with an empty bar, and then does `SetProcess`.
+  static void Show(Action onDone = {}, float value = 1, std::string status = {});
+  /// Moves the bar to `value` over `value` seconds of game time: 3 looks full after 1 s and is done after 3 s.
+  /// It replaces the fill under way, whose `onDone` is then never called.
+  static void SetProcess(Action onDone, float value, std::string status = {});
+  /// Fills the rest of the bar, and takes the screen away.
+  static void Hide();
+  static std::string TipTrick();
+
+ private:
+  void Awake() override;
+
+  void StopFilling();
+
+  static inline RunLocal<int> indexSprite;
+};
+
+}  // namespace sky
