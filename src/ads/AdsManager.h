@@ -20,8 +20,8 @@ class AdsToast;
 class GameConfig;
 class IronHelper;
 class MaxHelper;
+class RectTransform;
 class UserData;
-class Widget;
 
 /// The game's only door to advertising: it paces full-screen ads, chooses the network, and turns every
 /// status into toasts, counters and reports. The first copy lasts for the run.
@@ -40,7 +40,7 @@ class AdsManager : public Component {
   Ref<MaxHelper> max;
   Ref<AdmobHelper> admob;
   bool isDebug = false;
-  Ref<Widget> parentTransform;  ///< the UI root that the banner areas measure; found when empty
+  Ref<RectTransform> parentTransform;  ///< the UI root that the banner areas measure; found when empty
 
   static inline RunRef<AdsManager> instance;
 

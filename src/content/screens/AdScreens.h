@@ -4,7 +4,6 @@ namespace sky {
 
 class AdsManager;
 class GameObject;
-class Widget;
 
 /// Registers the ad settings, the "AdsManager" template and the looks of the stand-in ads.
 void RegisterAds();
@@ -14,6 +13,6 @@ void RegisterAds();
 AdsManager& BuildAdsManager(GameObject& parent);
 
 /// A new child of `parent` that fills it, less the banner's share. Screens go inside it.
-Widget& BuildBannerArea(Widget& parent);
+GameObject& BuildBannerArea(GameObject& parent);
 
 }  // namespace sky

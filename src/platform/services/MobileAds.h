@@ -130,33 +130,35 @@ class NativeAdLoader {
   virtual void Load(const AdRequest& request) = 0;
 };
 
-namespace MobileAds {
+class MobileAds {
+ public:
+  enum class AdapterState { NotReady, Ready };
+  /// The state of each mediation adapter, by its name.
+  using StartStatus = std::map<std::string, AdapterState>;
+  /// Gets no status when the service could not start.
+  using StartHandler = std::function<void(const std::optional<StartStatus>&)>;
+  /// Gets an ad or an error.
+  using LoadHandler = std::function<void(std::shared_ptr<FullScreenAd>, const std::optional<AdError>&)>;
 
-enum class AdapterState { NotReady, Ready };
-/// The state of each mediation adapter, by its name.
-using StartStatus = std::map<std::string, AdapterState>;
-/// Gets an ad or an error.
-using LoadHandler = std::function<void(std::shared_ptr<FullScreenAd>, const std::optional<AdError>&)>;
+  struct Options {
+    bool raiseEventsOnMainThread = false;
+    bool pauseAppInBackgroundOnIos = false;
+  };
 
-struct Options {
-  bool raiseEventsOnMainThread = false;
-  bool pauseAppInBackgroundOnIos = false;
+  static MobileAds& Get();
+  virtual ~MobileAds() = default;
+
+  virtual void Start(const Options& options, StartHandler onDone) = 0;
+  virtual void LoadFullScreen(AdFormat format, const std::string& unitId, LoadHandler onDone) = 0;
+  virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, BannerSize size, BannerAnchor anchor) = 0;
+  virtual std::shared_ptr<NativeAdLoader> CreateNativeLoader(const std::string& unitId) = 0;
+
+  /// The service's own test unit of the format, for the platform that the app runs on.
+  virtual std::string TestUnitId(AdFormat format) const = 0;
+  /// Pixels per dp.
+  virtual float DeviceScale() const = 0;
+  /// The width of the screen's safe area, in dp.
+  virtual float DeviceSafeWidth() const = 0;
 };
 
-/// `onDone` gets no status when the service could not start.
-void Start(const Options& options, std::function<void(const std::optional<StartStatus>&)> onDone);
-
-void LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest& request, LoadHandler onDone);
-std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, BannerSize size, BannerAnchor anchor);
-std::shared_ptr<NativeAdLoader> CreateNativeLoader(const std::string& unitId);
-
-/// The service's own test unit of the format, for the platform that the app runs on.
-std::string TestUnitId(AdFormat format);
-
-/// Pixels per dp.
-float DeviceScale();
-/// The width of the screen's safe area, in dp.
-float DeviceSafeWidth();
-
-}  // namespace MobileAds
 }  // namespace sky
