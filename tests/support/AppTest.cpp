@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/host/Offscreen.h"
+
 namespace sky {
 
 AppTest::AppTest() {
@@ -38,6 +40,8 @@ bool AppTest::RunUntil(const std::function<bool()>& condition, float limitSecond
   for (auto frames = std::lround(limitSeconds / FRAME); frames > 0 && !condition(); --frames) RunFrames();
   return condition();
 }
+
+void AppTest::SavePicture(const std::filesystem::path& file) { Offscreen::SavePicture(file); }
 
 int AppTest::Logged(std::string_view text) const {
   return static_cast<int>(

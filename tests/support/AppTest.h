@@ -39,6 +39,9 @@ class AppTest : public testing::Test {
     return *spawned;
   }
 
+  /// Writes what the screen shows as a PNG. It needs no display.
+  static void SavePicture(const std::filesystem::path& file);
+
   /// How many lines of the log contain `text`.
   int Logged(std::string_view text) const;
   /// The faults so far, which then no longer fail the test.

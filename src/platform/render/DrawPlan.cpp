@@ -1,0 +1,89 @@
+#include "platform/render/DrawPlan.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
+
+#include "platform/render/Renderer.h"
+
+namespace sky {
+namespace {
+
+constexpr float SHADOW_RADIUS_SHARE = 0.55f;  // of the shadow distance
+constexpr float SHADOW_LEAD_SHARE = 0.42f;    // how far ahead of the camera the map's centre lies
+constexpr float SHADOW_REACH = 150;           // metres towards and away from the sun
+
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& worldToClip) {
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int axis = 0; axis < 3; ++axis) {
+      planes[axis * 2] = rows[3] + rows[axis];
+      planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+  }
+
+  bool Touches(const Bounds& bounds) const {
+    const Vec4 center(bounds.Center(), 1);
+    const Vec3 half = bounds.Size() * 0.5f;
+    return std::ranges::all_of(
+        planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+  }
+
+ private:
+  std::array<Vec4, 6> planes;
+};
+
+Mat4 WorldToLocal(const Pose& pose) {
+  return glm::translate(glm::mat4_cast(glm::conjugate(pose.rotation)), -pose.position);
+}
+
+Mat4 SunProjection(const View& view, float radius, float texel) {
+  const Quat rotation = LookRotation(-view.sky.SunDirection());
+  const Vec3 center = view.eye.position + view.eye.rotation * FORWARD * (view.shadowDistance * SHADOW_LEAD_SHARE);
+  // The map moves by whole texels, so that the edges of shadows do not crawl.
+  const Vec3 snapped = glm::round(glm::conjugate(rotation) * center / texel) * texel;
+  return glm::orthoLH_NO(-radius, radius, -radius, radius, -SHADOW_REACH, SHADOW_REACH) *
+         WorldToLocal({rotation * snapped, rotation});
+}
+
+}  // namespace
+
+DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
+  const float aspect = static_cast<float>(size.x) / size.y;
+  worldToClip = glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, view.nearClip, view.farClip) *
+                WorldToLocal(view.eye);
+  const bool hasShadows = view.shadowDistance > 0;
+  if (hasShadows) {
+    const float radius = view.shadowDistance * SHADOW_RADIUS_SHARE;
+    shadowTexel = 2 * radius / shadowMapSize;
+    worldToSunClip = SunProjection(view, radius, shadowTexel);
+  }
+
+  const Frustum seen(worldToClip);
+  const Frustum sunlit(worldToSunClip);
+  for (Renderer* renderer : view.renderers) {
+    const Material* material = renderer->material.get();
+    if (!material || !(view.layerMask >> renderer->GetObject().layer & 1)) continue;
+    const auto [mesh, toWorld] = renderer->ShapeFor(view.eye);
+    if (!mesh || mesh->triangles.empty()) continue;
+
+    const Bounds bounds = mesh->GetBounds().Transformed(toWorld);
+    const float nearest = bounds.DistanceTo(view.eye.position);
+    if (renderer->drawDistance > 0 && nearest > renderer->drawDistance) continue;
+
+    // Sorting by the nearest point alone would put the ground before everything that stands on it.
+    const float distance = (nearest + glm::distance(bounds.Center(), view.eye.position)) / 2;
+    const DrawItem item{mesh, material, toWorld, distance, hasShadows && sunlit.Touches(bounds)};
+    const bool isOpaque = material->blend == Blend::Opaque;
+    if (item.mayBeShadowed && isOpaque && renderer->castsShadow && !material->isDecal) casters.push_back(item);
+    if (seen.Touches(bounds)) (isOpaque ? opaque : blended).push_back(item);
+  }
+
+  std::ranges::stable_sort(opaque, {}, &DrawItem::distance);
+  std::ranges::stable_sort(blended, {},
+                           [](const DrawItem& item) { return std::tuple(!item.material->isDecal, -item.distance); });
+}
+
+}  // namespace sky

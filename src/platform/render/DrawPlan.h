@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace sky {
+
+struct DrawItem {
+  const Mesh* mesh;
+  const Material* material;
+  Mat4 toWorld;
+  float distance;      ///< the sort key
+  bool mayBeShadowed;  ///< whether it reaches into the shadow map
+};
+
+/// What a view has to draw, and in which order.
+struct DrawPlan {
+  DrawPlan(const View& view, Int2 size, int shadowMapSize);
+
+  Mat4 worldToClip;
+  Mat4 worldToSunClip;
+  float shadowTexel = 0;  ///< metres
+
+  std::vector<DrawItem> casters;
+  std::vector<DrawItem> opaque;   ///< near to far, so that hidden pixels are not shaded
+  std::vector<DrawItem> blended;  ///< decals, then far to near
+};
+
+}  // namespace sky

@@ -1,0 +1,126 @@
+#include "platform/render/gl/GlDevice.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/render/gl/MeshPass.h"
+#include "platform/render/gl/OverlayPass.h"
+#include "platform/render/gl/SkyPass.h"
+
+namespace sky::gl {
+namespace {
+
+FrameBlock DescribeFrame(const View& view, const DrawPlan& plan) {
+  const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+  const Sky& sky = view.sky;
+  return {.worldToClip = plan.worldToClip,
+          .worldToShadow = clipToTexture * plan.worldToSunClip,
+          .eye = Vec4(view.eye.position, sky.hazeDistance),
+          .sun = Vec4(sky.SunDirection(), plan.shadowTexel),
+          .sunLight = sky.sunLight,
+          .skyLight = sky.skyLight,
+          .groundLight = sky.groundLight,
+          .zenith = sky.zenith,
+          .horizon = sky.horizon};
+}
+
+/// Painting a picture may itself draw a model, which must not happen in the middle of a pass.
+void PaintPictures(const DrawPlan& plan, const DrawList2D& overlay) {
+  for (const auto* items : {&plan.opaque, &plan.blended}) {
+    for (const DrawItem& item : *items) {
+      if (item.material->texture) item.material->texture->Pixels();
+    }
+  }
+  for (const DrawList2D::Batch& batch : overlay.Batches()) {
+    if (batch.texture) batch.texture->Pixels();
+  }
+}
+
+Texture ReadPicture(const Target& target) {
+  std::vector<Color32> pixels(static_cast<size_t>(target.size.x) * target.size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // Blending leaves colours multiplied by their alpha.
+  for (Color32& pixel : pixels) {
+    if (pixel.a != 0 && pixel.a != 255) pixel = pixel.ToColor().Shaded(255.0f / pixel.a);
+  }
+  Texture picture(target.size);
+  picture.SetRegion({0, 0}, target.size, pixels);
+  return picture;
+}
+
+class Device final : public GraphicsDevice {
+ public:
+  explicit Device(std::shared_ptr<GlSurface> glSurface) : surface(std::move(glSurface)) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+  }
+
+  void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay) override {
+    const bool isDirect = surface->HasScreen() && quality.samples == 0;
+    if (!isDirect && (!backBuffer || backBuffer->size != size)) backBuffer.emplace(size, quality.samples);
+    Draw(isDirect ? 0 : GLuint{backBuffer->framebuffer}, size, view, overlay);
+
+    if (!surface->HasScreen()) return glFinish();
+    if (!isDirect) backBuffer->CopyTo(0);
+    surface->Present();
+  }
+
+  Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) override {
+    const Target target(size, quality.samples);
+    Draw(target.framebuffer, size, view, overlay);
+    if (quality.samples == 0) return ReadPicture(target);
+    const Target resolved(size, 0);
+    target.CopyTo(resolved.framebuffer);
+    return ReadPicture(resolved);
+  }
+
+ private:
+  void Draw(GLuint framebuffer, Int2 size, const View& view, const DrawList2D& overlay) {
+    const DrawPlan plan(view, size, quality.shadowMapSize);
+    PaintPictures(plan, overlay);
+    resources.Sweep();
+
+    const FrameBlock frame = DescribeFrame(view, plan);
+    glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BLOCK_BINDING, frameBlock);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    if (view.shadowDistance > 0) meshPass.DrawShadows(plan);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    SetBlend(Blend::Opaque);
+    const Color backdrop = view.background.value_or(view.sky.horizon);
+    glClearColor(backdrop.r * backdrop.a, backdrop.g * backdrop.a, backdrop.b * backdrop.a, backdrop.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    meshPass.Draw(plan.opaque);
+    if (!view.background) {
+      if (!skyPass) skyPass.emplace(resources);
+      skyPass->Draw(view.sky, view.eye.position);
+    }
+    meshPass.Draw(plan.blended);
+    overlayPass.Draw(overlay, size);
+  }
+
+  std::shared_ptr<GlSurface> surface;  // first, so that the context outlives every GL object
+  Quality quality = Quality::Detect();
+  Resources resources{quality};
+  MeshPass meshPass{resources, quality};
+  OverlayPass overlayPass{resources};
+  std::optional<SkyPass> skyPass;  // the first frames need none, and should come soon
+  BufferName frameBlock;
+  std::optional<Target> backBuffer;
+};
+
+}  // namespace
+}  // namespace sky::gl
+
+namespace sky {
+
+std::shared_ptr<GraphicsDevice> CreateGlDevice(std::shared_ptr<GlSurface> surface) {
+  return std::make_shared<gl::Device>(std::move(surface));
+}
+
+}  // namespace sky

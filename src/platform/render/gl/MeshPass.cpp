@@ -1,0 +1,234 @@
+#include "platform/render/gl/MeshPass.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "platform/core/Time.h"
+
+namespace sky::gl {
+namespace {
+
+constexpr std::string_view CASTER_SHADER = R"(
+#ifdef VERTEX
+uniform mat4 toClip;
+void main() { gl_Position = toClip * vec4(position, 1.0); }
+#else
+void main() {}
+#endif
+)";
+
+// Light is worked out at the vertices, because pixels are what a software rasteriser pays for.
+constexpr std::string_view SURFACE_SHADER = R"(
+VARYING vec4 baseColor;
+#if SHADOWED
+VARYING vec3 sunColor, shadowPoint;
+#endif
+#if TEXTURED
+VARYING vec2 texturePoint;
+#endif
+#if GLOSSY
+VARYING vec3 surfaceNormal, fromEye;
+flat VARYING float gloss;
+#endif
+#if TEXTURED && EMISSIVE
+flat VARYING vec3 glow;
+#endif
+
+#ifdef VERTEX
+uniform mat4 toWorld, normalToWorld;
+uniform vec4 tint, emissive, uvShiftAndGloss;
+
+void main() {
+  vec4 world = toWorld * vec4(position, 1.0);
+  gl_Position = worldToClip * world;
+  vec4 albedo = tint * color;
+  baseColor = albedo;
+  vec3 n = normalize(mat3(normalToWorld) * normal);
+#if TWO_SIDED
+  n = faceforward(n, world.xyz - eye.xyz, n);
+#endif
+#if LIT
+  float facing = dot(n, sun.xyz);
+  // The shade is a little lighter towards the sun, so that shaded walls still differ from each other.
+  vec3 shade = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * facing);
+  vec3 direct = albedo.rgb * sunLight.rgb * max(facing * (1.5 - 0.5 * abs(facing)), 0.0);
+  baseColor.rgb *= shade;
+#if SHADOWED
+  sunColor = direct;
+  shadowPoint = (worldToShadow * vec4(world.xyz + n * sun.w * 1.2, 1.0)).xyz;
+#else
+  baseColor.rgb += direct;
+#endif
+#endif
+#if TEXTURED
+  texturePoint = uv + uvShiftAndGloss.xy;
+#endif
+#if TEXTURED && EMISSIVE
+  glow = emissive.rgb;
+#else
+  baseColor.rgb += emissive.rgb;
+#endif
+#if GLOSSY
+  surfaceNormal = n;
+  fromEye = world.xyz - eye.xyz;
+  gloss = uvShiftAndGloss.z;
+#endif
+}
+#else
+
+#if SHADOWED
+uniform highp sampler2DShadow shadowMap;
+
+float Sunlight() {
+#if WIDE_SHADOW_FILTER
+  float lit = 0.0;
+  vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
+  for (int i = 0; i < 9; ++i) lit += texture(shadowMap, shadowPoint + vec3(vec2(i % 3 - 1, i / 3 - 1) * texel, 0.0)) / 9.0;
+#else
+  float lit = texture(shadowMap, shadowPoint);
+#endif
+  // Shadows fade out towards the edge of the map.
+  vec3 offCenter = abs(shadowPoint - 0.5);
+  return clamp(max(offCenter.x, max(offCenter.y, offCenter.z)) * 12.0 - 5.0, lit, 1.0);
+}
+#endif
+
+void main() {
+  vec4 result = baseColor;
+  float sunlight = 1.0;
+#if SHADOWED
+  sunlight = Sunlight();
+  result.rgb += sunColor * sunlight;
+#endif
+#if TEXTURED
+  result *= texture(picture, texturePoint);
+#endif
+#if TEXTURED && EMISSIVE
+  result.rgb += glow;
+#endif
+#if GLOSSY
+  vec3 n = normalize(surfaceNormal);
+  vec3 ray = normalize(fromEye);
+  vec3 mirrored = reflect(ray, n);
+  vec3 above = mix(horizon.rgb, zenith.rgb, clamp(mirrored.y * 1.2, 0.0, 0.8));
+  vec3 surroundings = mix(result.rgb * 0.35, above, clamp(mirrored.y * 9.0 + 0.5, 0.0, 1.0));
+  float grazing = 1.0 - abs(dot(n, ray));
+  float mirroring = gloss * (0.1 + 0.12 * gloss + 0.45 * grazing * grazing * grazing);
+  float highlight = clamp(dot(mirrored, sun.xyz) * 8.0 - 7.0, 0.0, 1.0);
+  highlight *= highlight;
+  highlight *= highlight * gloss * sunlight;
+  result.rgb = mix(result.rgb, surroundings, mirroring) + (sunLight.rgb + 0.25) * highlight;
+  result.a += (1.0 - result.a) * min(mirroring + highlight, 1.0);
+#endif
+  float haze = Haze(eye.w * gl_FragCoord.w);
+#if ADDITIVE
+  pixel = vec4(result.rgb, result.a * (1.0 - haze));
+#elif BLENDED
+  pixel = vec4(mix(result.rgb, horizon.rgb, haze), result.a);
+#else
+  pixel = vec4(mix(result.rgb, horizon.rgb, haze), 1.0);
+#endif
+}
+#endif
+)";
+
+void SetCulling(const DrawItem& item) {
+  SetEnabled(GL_CULL_FACE, !item.material->isTwoSided);
+  // Space is left-handed, so a front is clockwise unless the object is mirrored.
+  glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
+}
+
+/// Turns normals as the inverse transpose does, up to their length, and also for a flattened object.
+Mat4 NormalMatrix(const glm::mat3& m) {
+  const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+  return Mat4(glm::determinant(m) < 0 ? -cofactors : cofactors);
+}
+
+}  // namespace
+
+MeshPass::Variant::Variant(std::string_view defines)
+    : program(SURFACE_SHADER, defines),
+      toWorld(program.Uniform("toWorld")),
+      normalToWorld(program.Uniform("normalToWorld")),
+      tint(program.Uniform("tint")),
+      emissive(program.Uniform("emissive")),
+      uvShiftAndGloss(program.Uniform("uvShiftAndGloss")) {}
+
+MeshPass::MeshPass(Resources& deviceResources, const Quality& deviceQuality)
+    : resources(deviceResources), quality(deviceQuality), caster(CASTER_SHADER) {
+  glActiveTexture(GL_TEXTURE0 + SHADOW_TEXTURE_UNIT);
+  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, quality.shadowMapSize, quality.shadowMapSize);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glActiveTexture(GL_TEXTURE0);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+}
+
+void MeshPass::DrawShadows(const DrawPlan& plan) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+  glViewport(0, 0, quality.shadowMapSize, quality.shadowMapSize);
+  SetBlend(Blend::Opaque);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(quality.hasWideShadowFilter ? 2 : 1, 4);
+
+  caster.Use();
+  const GLint toClip = caster.Uniform("toClip");
+  for (const DrawItem& item : plan.casters) {
+    SetCulling(item);
+    SetUniform(toClip, plan.worldToSunClip * item.toWorld);
+    resources.Draw(*item.mesh);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::Draw(std::span<const DrawItem> items) {
+  glPolygonOffset(-1, -4);
+  for (const DrawItem& item : items) {
+    const Material& material = *item.material;
+    const Variant& variant = VariantFor(item);
+    variant.program.Use();
+    SetBlend(material.blend);
+    SetCulling(item);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, material.isDecal);
+    if (material.texture) resources.Bind(*material.texture);
+
+    const Vec2 uvShift = glm::fract(glm::dvec2(material.uvScroll) * Time::Now());
+    SetUniform(variant.toWorld, item.toWorld);
+    SetUniform(variant.normalToWorld, NormalMatrix(item.toWorld));
+    SetUniform(variant.tint, material.color);
+    SetUniform(variant.emissive, material.emissive);
+    SetUniform(variant.uvShiftAndGloss, Vec4(uvShift, material.gloss, 0));
+    resources.Draw(*item.mesh);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+const MeshPass::Variant& MeshPass::VariantFor(const DrawItem& item) {
+  const Material& material = *item.material;
+  const bool isLit = !material.isUnlit;
+  const std::pair<const char*, bool> features[] = {
+      {"LIT", isLit},
+      {"SHADOWED", isLit && item.mayBeShadowed},
+      {"TEXTURED", material.texture != nullptr},
+      {"EMISSIVE", material.texture && material.emissive != BLACK},
+      {"GLOSSY", isLit && material.gloss > 0},
+      {"TWO_SIDED", isLit && material.isTwoSided},
+      {"BLENDED", material.blend == Blend::Alpha},
+      {"ADDITIVE", material.blend == Blend::Additive},
+      {"WIDE_SHADOW_FILTER", quality.hasWideShadowFilter},
+  };
+  unsigned key = 0;
+  for (const auto& [name, isOn] : features) key = key << 1 | isOn;
+  if (const auto found = variants.find(key); found != variants.end()) return found->second;
+
+  std::string defines;
+  for (const auto& [name, isOn] : features) defines += fmt::format("#define {} {:d}\n", name, isOn);
+  return variants.try_emplace(key, defines).first->second;
+}
+
+}  // namespace sky::gl

@@ -1,0 +1,105 @@
+#include "platform/render/gl/Resources.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sky::gl {
+namespace {
+
+constexpr GLenum TEXTURE_MAX_ANISOTROPY = 0x84FE;
+
+struct Vertex {
+  Vec3 position, normal;
+  Color32 color;
+  Vec2 uv;
+};
+
+bool Mentions(GLenum property, std::string_view word) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(property));
+  return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+template <class T>
+T EntryOr(const std::vector<T>& entries, size_t index, T fallback) {
+  return index < entries.size() ? entries[index] : fallback;
+}
+
+}  // namespace
+
+Quality Quality::Detect() {
+  if (Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe")) {
+    return {0, 1024, false, GL_LINEAR_MIPMAP_NEAREST, 1};
+  }
+  return {4, 2048, true, GL_LINEAR_MIPMAP_LINEAR, Mentions(GL_EXTENSIONS, "texture_filter_anisotropic") ? 8.0f : 1.0f};
+}
+
+bool Resources::Copy::CatchUp(const Revision& current) {
+  if (revision == *current.Number()) return false;
+  source = current.Number();
+  revision = *current.Number();
+  return true;
+}
+
+void Resources::Draw(const Mesh& mesh) {
+  const auto [entry, isNew] = meshes.try_emplace(mesh.GetRevision().Number().get());
+  MeshCopy& copy = entry->second;
+  glBindVertexArray(copy.layout);
+  if (copy.CatchUp(mesh.GetRevision())) Upload(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void Resources::Upload(const Mesh& mesh, const MeshCopy& copy, GLenum usage) {
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i] = {mesh.positions[i], EntryOr(mesh.normals, i, UP), EntryOr(mesh.colors, i, {}),
+                   EntryOr(mesh.uv0, i, {})};
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.triangles).size_bytes(), mesh.triangles.data(), usage);
+
+  SetAttribute(POSITION, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  SetAttribute(NORMAL, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  SetAttribute(COLOR, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  SetAttribute(UV, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+}
+
+void Resources::Bind(const Texture& texture) {
+  const Color32* pixels = texture.Pixels().data();
+  const auto [entry, isNew] = textures.try_emplace(texture.GetRevision().Number().get());
+  TextureCopy& copy = entry->second;
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  if (!copy.CatchUp(texture.GetRevision())) return;
+
+  const Int2 size = texture.Size();
+  const auto [first, end] = texture.TakeChangedRows();
+  if (!isNew && first < end && end - first < size.y) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels + first * size.x);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    SetSampling(texture);
+  }
+  if (texture.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Resources::SetSampling(const Texture& texture) const {
+  const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.hasMipmaps ? quality.mipmapFilter : GL_LINEAR);
+  if (texture.hasMipmaps && quality.anisotropy > 1) {
+    glTexParameterf(GL_TEXTURE_2D, TEXTURE_MAX_ANISOTROPY, quality.anisotropy);
+  }
+}
+
+void Resources::Sweep() {
+  const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
+  std::erase_if(meshes, isOrphan);
+  std::erase_if(textures, isOrphan);
+}
+
+}  // namespace sky::gl

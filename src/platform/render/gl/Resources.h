@@ -1,0 +1,61 @@
+#pragma once
+
+// Private to this folder.
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
+
+namespace sky::gl {
+
+/// What the device can afford.
+struct Quality {
+  int samples;
+  int shadowMapSize;
+  bool hasWideShadowFilter;
+  GLint mipmapFilter;
+  float anisotropy;
+
+  /// For the current context: a software rasteriser pays for every sample and every texel that it reads.
+  static Quality Detect();
+};
+
+/// The device's copies of meshes and textures, each made when first used and renewed when it has changed.
+class Resources {
+ public:
+  explicit Resources(const Quality& deviceQuality) : quality(deviceQuality) {}
+
+  void Draw(const Mesh& mesh);
+  void Bind(const Texture& texture);
+  /// Frees the copies of what no longer exists.
+  void Sweep();
+
+ private:
+  struct Copy {
+    std::weak_ptr<const uint32_t> source;
+    uint32_t revision = 0;
+
+    /// Takes on the revision, and answers whether it is a new one.
+    bool CatchUp(const Revision& current);
+  };
+  struct MeshCopy : Copy {
+    VertexArrayName layout;
+    BufferName vertices, indices;
+  };
+  struct TextureCopy : Copy {
+    TextureName name;
+  };
+
+  static void Upload(const Mesh& mesh, const MeshCopy& copy, GLenum usage);
+  void SetSampling(const Texture& texture) const;
+
+  Quality quality;
+  // A copy's weak pointer keeps its key's address from being used again.
+  std::unordered_map<const uint32_t*, MeshCopy> meshes;
+  std::unordered_map<const uint32_t*, TextureCopy> textures;
+};
+
+}  // namespace sky::gl

@@ -1,0 +1,141 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/host/Offscreen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelPicture.h"
+#include "support/AppTest.h"
+
+namespace sky {
+namespace {
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color GREEN{0, 1, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+
+/// A square that faces -Z.
+MeshRenderer& AddCard(GameObject& object, float halfSize, Material material) {
+  auto mesh = std::make_shared<Mesh>();
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    mesh->positions.emplace_back(corner * halfSize, 0);
+  }
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  mesh->RecalculateNormals();
+  return object.Add<MeshRenderer>(mesh, std::make_shared<Material>(std::move(material)));
+}
+
+class Drawing : public AppTest {
+ protected:
+  Drawing() {
+    app->facts.screenSize = {160, 90};
+    Offscreen::Attach();
+    camera.background = BLACK;
+  }
+
+  MeshRenderer& Card(Vec3 position, float halfSize, Material material) {
+    GameObject& object = GameObject::Create("Card");
+    object.GetTransform().SetPosition(position);
+    return AddCard(object, halfSize, std::move(material));
+  }
+
+  Color32 SeenAt(Vec3 point) const {
+    const Int2 pixel = camera.WorldToScreen(point);
+    return Graphics::CaptureScreen().At(pixel.x, pixel.y);
+  }
+
+  Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(Drawing, ShowsTheNearestFrontFaceThatTheCameraMaySee) {
+  const Vec3 spot{4, 2, 10};
+  MeshRenderer& near = Card(spot, 0.5f, {.color = RED, .isUnlit = true});
+  Card(spot * 2.0f, 3, {.color = GREEN, .isUnlit = true});
+  EXPECT_EQ(SeenAt(spot), Color32(RED));
+  EXPECT_EQ(SeenAt({-4, 2, 10}), Color32(BLACK));
+
+  near.GetTransform().SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(SeenAt(spot), Color32(RED)) << "mirrored";
+  near.GetTransform().SetEulerAngles({0, 180, 0});
+  EXPECT_EQ(SeenAt(spot), Color32(GREEN)) << "from behind";
+  near.material->isTwoSided = true;
+  EXPECT_EQ(SeenAt(spot), Color32(RED));
+
+  near.drawDistance = 5;
+  EXPECT_EQ(SeenAt(spot), Color32(GREEN));
+  near.drawDistance = 0;
+  near.GetObject().layer = 3;
+  camera.layerMask = 1;
+  EXPECT_EQ(SeenAt(spot), Color32(GREEN));
+}
+
+TEST_F(Drawing, ADentInAnOwnCopyShowsAndLeavesTheSharedMeshAlone) {
+  MeshRenderer& card = Card({0, 0, 10}, 1, {.color = RED, .isUnlit = true});
+  const std::shared_ptr<Mesh> shared = card.mesh;
+  for (const float x : {3.0f, 6.0f}) {
+    EXPECT_EQ(SeenAt({x, 0, 10}), Color32(BLACK));
+    for (Vec3& position : card.OwnMesh().positions) position.x += 3;
+    card.mesh->MarkChanged();
+    EXPECT_EQ(SeenAt({x, 0, 10}), Color32(RED));
+  }
+  EXPECT_EQ(shared->GetBounds().Center(), Vec3(0));
+}
+
+TEST_F(Drawing, SomethingOutOfViewStillCastsItsShadow) {
+  Spawn<Environment>().sky = {.sunElevation = 0, .sunHeading = 180};
+  Card({0, 0, 10}, 20, {});
+  MeshRenderer& caster = Card({3, 0, -5}, 1, {});
+  EXPECT_LT(SeenAt({3, 0, 10}).r + 60, SeenAt({-3, 0, 10}).r);
+  caster.castsShadow = false;
+  EXPECT_EQ(SeenAt({3, 0, 10}), SeenAt({-3, 0, 10}));
+}
+
+TEST_F(Drawing, TheOverlayIsClippedAndFollowsChangesToItsTexture) {
+  const auto texture = std::make_shared<Texture>(Int2(4, 4), RED);
+  DrawList2D::OnFill().Subscribe([&](DrawList2D& list) {
+    list.SetClip(Rect{{0, 0}, {20, 90}});
+    list.AddRect(texture, {{0, 0}, {40, 40}}, WHITE);
+  });
+  EXPECT_EQ(Graphics::CaptureScreen().At(10, 38), Color32(RED));
+
+  texture->SetRegion({0, 3}, {4, 1}, std::vector<Color32>(4, BLUE));
+  const Texture screen = Graphics::CaptureScreen();
+  EXPECT_EQ(screen.At(10, 38), Color32(BLUE));
+  EXPECT_EQ(screen.At(10, 2), Color32(RED));
+  EXPECT_EQ(screen.At(30, 2), Color32(BLACK));
+}
+
+TEST_F(Drawing, AModelPictureIsACutOutMadeWhenFirstShownAndWakesNothing) {
+  struct Alarm : Component {
+    void Awake() override { ADD_FAILURE() << "the model woke"; }
+  };
+  int builds = 0;
+  const auto build = [&](GameObject& model) {
+    ++builds;
+    model.Add<Alarm>();
+    AddCard(model.CreateChild("Card", {50, 7, 0}), 3, {.color = GREEN, .isUnlit = true});
+  };
+  const auto picture = ModelPicture(build, {.size = {80, 40}, .yaw = 0, .pitch = 0});
+  DrawList2D::OnFill().Subscribe([&](DrawList2D& list) { list.AddRect(picture, {{0, 0}, {80, 40}}, WHITE); });
+  camera.background = BLUE;
+  RunFrames(2);
+  EXPECT_EQ(builds, 0);
+
+  const Texture screen = Graphics::CaptureScreen();
+  EXPECT_EQ(screen.At(40, 4), Color32(GREEN));
+  EXPECT_EQ(screen.At(40, 35), Color32(GREEN));
+  EXPECT_EQ(screen.At(10, 20), Color32(BLUE));
+  Graphics::CaptureScreen();
+  EXPECT_EQ(builds, 1);
+}
+
+TEST_F(Drawing, TheSkyIsBehindEvenTheFarthestThing) {
+  camera.background.reset();
+  Spawn<Environment>().sky = {.zenith = BLUE, .horizon = BLUE, .cloudCover = 0, .hazeDistance = 1e7f};
+  Card({0, 0, 5500}, 300, {.color = RED, .isUnlit = true});
+  EXPECT_EQ(SeenAt({0, 0, 5500}), Color32(RED));
+  EXPECT_EQ(SeenAt({3, 3, 10}), Color32(BLUE));
+}
+
+}  // namespace
+}  // namespace sky
