@@ -78,6 +78,8 @@ class Animator : public Component {
     Ref<Transform> transform;
     Pose rest;
     Vec3 restScale;
+
+    void Place(const JointPose& pose) const;
   };
 
   void Update() override;
