@@ -58,6 +58,8 @@ class UIAnim : public Component {
   void SetShow() { Show(); }
   void SetHide(bool force = false) { Hide({}, force); }
   void SetActive(bool active) { GetObject().SetActive(active); }
+  /// Jumps to the end of the show or hide that is under way.
+  void CompleteAnimation();
 
   void ShowChilds();
   void HideChilds();

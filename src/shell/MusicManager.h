@@ -60,7 +60,7 @@ class MusicManager : public Component {
   void Start() override;
 
   static AudioSource* Source();
-  void OnSliderChanged(float value);
+  void OnVolumeChosen(float value);
 
   static inline RunLocal<float> volume{0.75f};
 };

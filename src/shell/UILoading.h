@@ -9,8 +9,8 @@
 namespace sky {
 
 class Image;
+class Sprite;
 class Text;
-class Texture;
 class UIAnim;
 
 /// The loading screen: a picture that changes at every showing, a bar, and a status or a tip.
@@ -22,8 +22,9 @@ class UILoading : public Component {
   Ref<UIAnim> anim;
   Ref<Image> imageFill;
   Ref<Image> imageBackground;
-  std::vector<std::shared_ptr<Texture>> sprites;
+  std::vector<std::shared_ptr<Sprite>> sprites;
   Ref<Text> status;
+  /// A tip that is a key of the text tables is translated.
   std::vector<std::string> tipTricks;
 
   /// Brings the screen in with an empty bar, and then does `SetProcess`.
@@ -41,6 +42,8 @@ class UILoading : public Component {
   void StopFilling();
 
   static inline RunLocal<int> indexSprite;
+
+  Action fillOnceShown;
 };
 
 }  // namespace sky

@@ -66,6 +66,7 @@ void App::Frame(float realSeconds) {
 void App::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) == paused) return;
   for (GameObject* root : Scenes::Roots()) Lifecycle::NotifyPause(*root, paused);
+  onPauseChanged.Raise(paused);
   if (paused) onPaused.Raise();
 }
 

@@ -55,6 +55,8 @@ class App {
   AppFacts facts;
   /// Raised by `OpenUrl`, for the host to act on.
   Event<const std::string&> onOpenUrl;
+  /// Raised by `SetPaused`, for the engine's systems.
+  Event<bool> onPauseChanged;
   /// Raised once the components have been told of a pause: the last chance to write before the app may be killed.
   Event<> onPaused;
 

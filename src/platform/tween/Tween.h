@@ -61,7 +61,8 @@ using Step = std::function<void(float)>;
 /// What all the others are made of: `begin` runs when the tween starts, and answers its step.
 Tween Start(const Object& target, float duration, std::function<Step()> begin);
 
-void Kill(const Object& target);
+/// Answers whether the target had a tween.
+bool Kill(const Object& target);
 void Complete(const Object& target);
 
 /// From what `get` answers to `end`.
