@@ -1,12 +1,13 @@
 #include "content/Game.h"
 
+#include "content/models/Models.h"
 #include "platform/core/Scenes.h"
 
 namespace sky {
 
 AppFacts GameFacts() { return {.identifier = "com.brackwater.skyvault", .version = SKYVAULT_VERSION}; }
 
-void RegisterContent() {}
+void RegisterContent() { RegisterModels(); }
 
 void LaunchGame() {
   RegisterContent();
