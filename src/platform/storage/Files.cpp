@@ -1,0 +1,141 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/storage/JsonEntry.h"
+
+namespace sky::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Not a stream, because a stream can neither reach the disk on request nor say why it failed.
+class OutputFile {
+ public:
+  OutputFile(fs::path filePath, int flags)
+      : path(std::move(filePath)), descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666)) {
+    if (descriptor < 0) Fail();
+  }
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile() { close(descriptor); }
+
+  void Write(std::string_view content) {
+    while (!content.empty()) {
+      const ssize_t written = write(descriptor, content.data(), content.size());
+      if (written < 0 && errno != EINTR) Fail();
+      if (written > 0) content.remove_prefix(written);
+    }
+  }
+
+  void FlushToDisk() {
+    if (fdatasync(descriptor) != 0) Fail();
+  }
+
+ private:
+  [[noreturn]] void Fail() const {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+  }
+
+  fs::path path;
+  int descriptor;
+};
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+}  // namespace
+
+bool IsSafeName(std::string_view name) {
+  if (name.find('\0') != name.npos) return false;
+  for (size_t start = 0; start <= name.size();) {
+    const std::string_view part = name.substr(start, name.find('/', start) - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start += part.size() + 1;
+  }
+  return true;
+}
+
+fs::path PathOf(std::string_view name) {
+  if (!IsSafeName(name)) throw std::invalid_argument(fmt::format("\"{}\" is no name inside the data folder", name));
+  return App::Current().facts.dataFolder / name;
+}
+
+std::optional<std::string> Read(std::string_view name) {
+  const fs::path path = PathOf(name);
+  if (!fs::exists(path)) return std::nullopt;
+  const uintmax_t size = fs::file_size(path);
+  if (size > MAX_BYTES) throw std::runtime_error(path.string() + " is too large");
+
+  std::string content(size, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(content.data(), std::ssize(content))) throw std::runtime_error("Cannot read " + path.string());
+  return content;
+}
+
+bool ReadOrMoveAside(std::string_view name, const std::function<void(std::string_view)>& parse) {
+  try {
+    const std::optional<std::string> content = Read(name);
+    if (content) parse(*content);
+    return content.has_value();
+  } catch (const std::exception& error) {
+    MoveAside(name, error.what());
+    return false;
+  }
+}
+
+void MoveAside(std::string_view name, std::string_view reason) {
+  Log::Write(LogLevel::Exception, fmt::format("{} is unreadable and is set aside: {}", name, reason));
+  try {
+    const fs::path path = PathOf(name);
+    fs::rename(path, WithSuffix(path, ".unreadable"));
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
+}
+
+void Write(std::string_view name, std::string_view content) {
+  const fs::path path = PathOf(name);
+  const fs::path draft = WithSuffix(path, ".tmp");
+  fs::create_directories(path.parent_path());
+  try {
+    OutputFile file(draft, O_TRUNC);
+    file.Write(content);
+    // Otherwise a power cut could leave the new name on a file whose content never arrived.
+    file.FlushToDisk();
+    fs::rename(draft, path);
+  } catch (const std::exception&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+void Delete(std::string_view name) { fs::remove(PathOf(name)); }
+
+void AppendJsonLine(std::string_view name, const nlohmann::json& value, size_t maxBytes) {
+  try {
+    const fs::path path = PathOf(name);
+    const std::string line = JsonText(value) + '\n';
+    std::error_code isMissing;
+    const uintmax_t size = fs::file_size(path, isMissing);
+    if (isMissing) {
+      fs::create_directories(path.parent_path());
+    } else if (size + line.size() > maxBytes) {
+      fs::rename(path, WithSuffix(path, ".old"));
+    }
+    OutputFile(path, O_APPEND).Write(line);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
+}
+
+}  // namespace sky::Files
