@@ -16,6 +16,15 @@ void Mesh::MarkChanged() {
   revision.Advance();
 }
 
+void Mesh::Clear() {
+  positions.clear();
+  normals.clear();
+  colors.clear();
+  uv0.clear();
+  triangles.clear();
+  MarkChanged();
+}
+
 const Bounds& Mesh::GetBounds() const {
   if (!bounds) {
     bounds.emplace();

@@ -41,6 +41,8 @@ class Mesh {
 
   /// Call it after changing a mesh that has been drawn or measured.
   void MarkChanged();
+  /// Empties it and keeps its memory, for a mesh that is built anew each frame.
+  void Clear();
   const Bounds& GetBounds() const;
   /// Smooth over the triangles that share a vertex. It marks the mesh as changed.
   void RecalculateNormals();
