@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "startup/LaunchSplash.h"
@@ -10,14 +11,14 @@ class AdsSplashController;
 class Button;
 class Image;
 class Text;
-class Texture;
+class Sprite;
 
 /// One choice of the brand chooser.
 class BrandItemController : public Component {
  public:
   Ref<Image> itemBG;
-  std::shared_ptr<Texture> unselectSprite;
-  std::shared_ptr<Texture> selectedSprite;
+  std::shared_ptr<Sprite> unselectSprite;
+  std::shared_ptr<Sprite> selectedSprite;
   Ref<GameObject> tickGO;
   Ref<Button> btn;
   Ref<AdsSplashController> adsSplashController;
@@ -44,8 +45,6 @@ class AdsSplashController : public LaunchSplash {
   void OnItemSelected(BrandItemController& branItem);
 
  private:
-  void OnDestroy() override;
-
   void SetIsShowing(bool value) override { IsShowing = value; }
   void PreparePanel() override;
   Routine InitAudioAd() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -36,13 +35,6 @@ class LaunchSplash : public Component {
   static int ShowInterstitial();
 
  protected:
-  /// One try at loading an opening ad.
-  struct LoadAttempt {
-    const char* itemName;
-    const char* toast;
-    float progress;
-  };
-
   static constexpr float POLL_SECONDS = 0.125f;
 
   void Start() override;

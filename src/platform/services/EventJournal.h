@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,8 +20,7 @@ struct SentEvent {
 /// JSON object a line with "name" and "params". This run's latest events can also be read back.
 class EventJournal {
  public:
-  explicit EventJournal(std::string fileName);
-  ~EventJournal();
+  explicit EventJournal(std::string name) : fileName(std::move(name)) {}
 
   void Record(SentEvent event);
 
@@ -33,9 +31,7 @@ class EventJournal {
   const SentEvent& Last(std::string_view name) const;
 
  private:
-  struct File;
-
-  std::unique_ptr<File> file;
+  std::string fileName;
   std::deque<SentEvent> events;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/core/RunLocal.h"
 
@@ -28,6 +29,9 @@ struct Responder {
   /// `answer` counts as it is now; a request that needs the network fails while the app is offline.
   void Reply(std::function<void(bool succeeded)> reply, bool needsNetwork = true) const;
 };
+
+/// An id that is made up on first use and then kept in the settings store under `key`.
+std::string InstallationId(const std::string& key);
 
 /// This run's stand-in of that type, made on first use.
 template <class Local>
