@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/models/Models.h"
+#include "content/sounds/Sounds.h"
 #include "platform/core/Scenes.h"
 
 namespace sky {
