@@ -62,5 +62,7 @@ class Assets {
 
 /// The text of a shipped file, by its path under assets/. Throws when it cannot be read.
 std::string ReadAssetFile(std::string_view path);
+/// The paths under assets/ of the files in one of its folders, sorted.
+std::vector<std::string> ListAssetFiles(const std::string& folder);
 
 }  // namespace sky

@@ -49,6 +49,8 @@ class LocalizedText final : public Component {
   void SetKey(std::string textKey, std::vector<std::string> textArguments = {});
 
  private:
+  friend void Localization::SetCurrentLanguage(std::string_view name);
+
   void OnAdded() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -10,10 +10,14 @@ class Button final : public Control {
   Button() { pressShrink = 0.04f; }
 
   Event<> onClick;
+  /// Raised before the `onClick` of any button: for a click sound.
+  static inline RunLocal<Event<>> onAnyClick;
 
  private:
   void OnPointerUp(const Pointer&, bool isTap) override;
   void OnKey(Key, bool isDown) override;
+
+  void Click();
 };
 
 /// A pedal: held for as long as any finger or key is on it.

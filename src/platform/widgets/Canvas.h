@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/widgets/RectTransform.h"
 
 namespace sky {
@@ -14,6 +16,9 @@ class Canvas final : public WidgetComponent {
   int sortOrder = 0;
   /// The camera that the canvas belongs with. It does not change how the canvas is drawn.
   Ref<Camera> worldCamera;
+
+  /// Fits every canvas to the screen, if that changed, and applies the layout rules that are due.
+  static void RefreshAll();
 
   bool IsRoot() const;
   /// Pixels per unit.
@@ -33,18 +38,17 @@ class CanvasScaler final : public Component {
   static constexpr Vec2 REFERENCE_SIZE{1920, 1080};
 
   /// 0 keeps the canvas as wide as the reference and 1 as high.
-  float MatchWidthOrHeight() const { return match; }
+  /// Until it is set, it is whichever of the two leaves the canvas at least the reference size.
+  float MatchWidthOrHeight() const;
   void SetMatchWidthOrHeight(float value);
-  /// While set, the match is overruled wherever it would leave less than the reference size.
-  void SetKeepsReferenceVisible(bool value);
 
-  float ScaleFor(Vec2 screenSize) const;
+  /// Pixels per unit on the present screen.
+  float Scale() const;
 
  private:
   void OnAdded() override;
 
-  float match = 0.5f;
-  bool keepsReferenceVisible = false;
+  std::optional<float> match;
 };
 
 /// Fades and switches off everything at and under its object.

@@ -33,6 +33,9 @@ class Control : public WidgetComponent {
   /// Whether it is enabled and interactable, and nothing above it in the hierarchy locks it.
   bool CanRespond() const;
 
+  /// When false it is only a picture, and taps go through.
+  virtual bool TakesTaps() const { return true; }
+
   bool IsPressed() const { return pressCount > 0; }
   /// 0 to 1: follows `IsPressed`, and eases back after it.
   float PressAmount() const;

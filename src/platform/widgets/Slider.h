@@ -20,6 +20,8 @@ class Slider final : public Control {
   void SetValueWithoutNotify(float newValue);
   float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
 
+  bool TakesTaps() const override { return !isReadOnly; }
+
   Event<float> onValueChanged;
 
  private:

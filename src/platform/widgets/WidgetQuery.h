@@ -30,6 +30,8 @@ std::vector<Control*> Tappable();
 /// Every text with something to read that is on the screen, not faded out and not covered, bottom first.
 std::vector<Text*> Readable();
 
+/// The product of the alphas of the groups at and above the widget.
+float GroupAlpha(const Widget& widget);
 /// Whether `upper` is drawn after `lower`.
 bool IsAbove(const Widget& upper, const Widget& lower);
 

@@ -1,0 +1,90 @@
+#include "platform/widgets/Atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/RunLocal.h"
+#include "platform/render/Texture.h"
+#include "platform/widgets/Font.h"
+
+namespace sky {
+namespace {
+
+constexpr int ATLAS_SIDE = 2048;
+// Pixels. Anything shown larger is stretched.
+constexpr float MAX_SPRITE_SIDE = 640;
+constexpr float MAX_TYPE_SIZE = 400;
+constexpr float MAX_PIXELS_PER_UNIT = 4;
+constexpr float TYPE_STEPS_PER_PIXEL = 2;
+
+RunLocal<Atlas> atlas;
+
+std::optional<Color> FlatMiddle(const Bitmap& bitmap, const Sprite& sprite) {
+  const Vec2 scale = Vec2(bitmap.size) / sprite.size;
+  const Int2 first = glm::ceil(sprite.border.Min() * scale);
+  const Int2 end = (sprite.size - sprite.border.Total() + sprite.border.Min()) * scale;
+  if (first.x >= end.x || first.y >= end.y) return {};
+  const Color32 color = bitmap.pixels[first.y * bitmap.size.x + first.x];
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      if (bitmap.pixels[y * bitmap.size.x + x] != color) return {};
+    }
+  }
+  return color.ToColor();
+}
+
+}  // namespace
+
+Atlas& Atlas::Current() { return *atlas; }
+
+const Atlas::Entry& Atlas::Glyph(FontWeight weight, char32_t character, float size, float grow) {
+  const float reduction = std::min(1.0f, MAX_TYPE_SIZE / size);
+  const auto steps = [](float pixels) { return static_cast<uint64_t>(std::lround(pixels * TYPE_STEPS_PER_PIXEL)); };
+  const uint64_t key = character | steps(size) << 24 | steps(grow) << 44 | static_cast<uint64_t>(weight) << 60;
+  if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
+
+  const float pixelsPerStep = reduction / TYPE_STEPS_PER_PIXEL;
+  const GlyphPicture picture =
+      Font::Get(weight).Paint(character, steps(size) * pixelsPerStep, steps(grow) * pixelsPerStep);
+  Entry entry{Store(picture.bitmap), {Vec2(picture.offset) / reduction, Vec2(picture.bitmap.size) / reduction}};
+  return glyphs[key] = std::move(entry);
+}
+
+const Atlas::Entry& Atlas::Painted(const Sprite& sprite, Vec2 pixelSize) {
+  const Vec2 limit = glm::min(sprite.size * MAX_PIXELS_PER_UNIT, MAX_SPRITE_SIDE);
+  const Int2 size = glm::round(glm::clamp(pixelSize, Vec2(1), limit));
+  const uint64_t key = static_cast<uint64_t>(sprite.paintId) << 32 | size.x << 16 | size.y;
+  if (const auto found = sprites.find(key); found != sprites.end()) return found->second;
+
+  const Bitmap bitmap = sprite.paint(size);
+  Entry entry{Store(bitmap), {{}, size}, FlatMiddle(bitmap, sprite)};
+  return sprites[key] = std::move(entry);
+}
+
+TextureRegion Atlas::Store(const Bitmap& bitmap) {
+  if (bitmap.pixels.empty()) return {};
+  // The edge is repeated once all round, so that filtering never reads a neighbour.
+  const Int2 padded = bitmap.size + 2;
+  std::vector<Color32> pixels;
+  pixels.reserve(padded.x * padded.y);
+  for (int y = 0; y < padded.y; ++y) {
+    for (int x = 0; x < padded.x; ++x) {
+      const Int2 source = glm::clamp(Int2(x - 1, y - 1), Int2(0), bitmap.size - 1);
+      pixels.push_back(bitmap.pixels[source.y * bitmap.size.x + source.x]);
+    }
+  }
+
+  if (cursor.x + padded.x > ATLAS_SIDE) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+  if (!texture || cursor.y + padded.y > ATLAS_SIDE) {
+    // A new texture, since this frame's list may already point into the old one.
+    *this = {};
+    texture = std::make_shared<Texture>(Int2(ATLAS_SIDE));
+  }
+  texture->SetRegion(cursor, padded, pixels);
+  const Rect uv{Vec2(cursor + 1) / Vec2(ATLAS_SIDE), Vec2(bitmap.size) / Vec2(ATLAS_SIDE)};
+  cursor.x += padded.x;
+  shelfHeight = std::max(shelfHeight, padded.y);
+  return {texture, uv};
+}
+
+}  // namespace sky
