@@ -118,7 +118,7 @@ void QuadWriter::Add(Rect rect, const TextureRegion& region, Color color) {
 void QuadWriter::AddFan(Rect rect, std::span<const Vec2> points, const TextureRegion& region, Color color) {
   std::vector<Vertex2D> corners;
   std::vector<uint32_t> triangles;
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     const auto index = static_cast<uint32_t>(corners.size());
     if (index >= 2) triangles.insert(triangles.end(), {0, index - 1, index});
     corners.push_back(

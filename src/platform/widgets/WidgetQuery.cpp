@@ -86,7 +86,7 @@ Vec2 ScreenPoint(Widget& widget) {
 std::optional<Vec2> TapPoint(const Control& control) {
   if (!control.IsActiveAndEnabled()) return {};
   const RectTransform& rect = control.GetRectTransform();
-  for (const Vec2 share :
+  for (const Vec2& share :
        {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f), Vec2(0.5f, 0.85f), Vec2(0.5f, 0.15f)}) {
     const Vec2 point = rect.LocalToScreen(rect.GetRect().position + rect.Size() * share);
     if (ControlAt(point) == &control) return point;
