@@ -81,8 +81,8 @@ void ModelTurbine(MeshBuilder& wheel) {
 }  // namespace
 
 void BuildWheelModel(GameObject& object, int wheelId) {
-  static constexpr void (*MODELS[WHEEL_MODEL_COUNT])(MeshBuilder&) = {ModelFiveSpoke, ModelWhitewall, ModelOffRoad,
-                                                                      ModelGoldMesh, ModelTurbine};
+  static constexpr void (*MODELS[WHEEL_MODEL_COUNT])(MeshBuilder&) = {ModelFiveSpoke, ModelGoldMesh, ModelTurbine,
+                                                                      ModelOffRoad, ModelWhitewall};
   CheckModelId("wheel", wheelId, WHEEL_MODEL_COUNT);
   const auto model = [wheelId](MeshBuilder& wheel) { wheel.At({}, {0, 0, 90}, [&] { MODELS[wheelId](wheel); }); };
   object.Add<MeshRenderer>(SharedMesh("wheel_" + std::to_string(wheelId), model), FinishMaterial(Finish::Plastic));

@@ -1,0 +1,71 @@
+#include <set>
+
+#include "content/models/CarModels.h"
+#include "content/models/CharacterModels.h"
+#include "content/models/PropModels.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/AppTest.h"
+
+namespace sky {
+namespace {
+
+using ModelsTest = AppTest;
+
+Bounds BoundsOf(GameObject& object) {
+  Bounds bounds;
+  for (MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
+    for (Vec3 point : part->mesh->positions) bounds.Include(part->GetTransform().TransformPoint(point));
+  }
+  return bounds;
+}
+
+TEST_F(ModelsTest, CarsHaveUniquelyNamedPartsAndPaintOfTheirOwn) {
+  for (int id = 0; id < CAR_MODEL_COUNT; ++id) {
+    GameObject& root = GameObject::Create("car");
+    const CarModel car = BuildCarModel(root, id), twin = BuildCarModel(GameObject::Create("twin"), id);
+    std::set<std::string> names;
+    for (MeshRenderer* part : car.deformableParts) EXPECT_TRUE(names.insert(part->Name()).second) << id;
+    EXPECT_EQ(root.Find("Car/Model/fake_shadow"), car.fakeShadow);
+    EXPECT_EQ(car.body->mesh, twin.body->mesh);
+    EXPECT_NE(car.body->material, twin.body->material);
+  }
+  EXPECT_THROW(BuildCarModel(GameObject::Create("car"), CAR_MODEL_COUNT), std::out_of_range);
+}
+
+TEST_F(ModelsTest, EveryDriverSitsBelowEveryRoofAndStandsUpAgain) {
+  for (int id = 0; id < CHARACTER_MODEL_COUNT; ++id) {
+    GameObject& figure = GameObject::Create("figure");
+    Animator& animator = BuildCharacterModel(figure, id);
+    const auto boundsWhen = [&](bool isDriving) {
+      animator.SetBool("DriveCar", isDriving);
+      RunFrames();
+      animator.ApplyPose();
+      return BoundsOf(figure);
+    };
+    const Bounds seated = boundsWhen(true);
+    for (int carId = 0; carId < CAR_MODEL_COUNT; ++carId) {
+      const CarDimensions& car = CarDimensionsOf(carId);
+      EXPECT_LT(car.seat.y + seated.max.y, car.hullCenter.y + car.hullSize.y / 2) << id << " in " << carId;
+    }
+    const Bounds standing = boundsWhen(false);
+    EXPECT_NEAR(standing.min.y, 0, 0.03f) << id;
+    EXPECT_NEAR(standing.max.y, CHARACTER_HEIGHT, 0.12f) << id;
+  }
+}
+
+TEST_F(ModelsTest, AMascotFallsAndGetsUp) {
+  GameObject& mascot = GameObject::Create("mascot");
+  Animator& animator = BuildMascotModel(mascot, MASCOT_MODEL_COUNT - 1);
+  const auto heightAfter = [&](float seconds) {
+    RunFor(seconds);
+    animator.ApplyPose();
+    return BoundsOf(mascot).max.y;
+  };
+  animator.SetTrigger("Fall");
+  EXPECT_LT(heightAfter(2), 2);
+  EXPECT_GT(heightAfter(4), 2.8f);
+}
+
+}  // namespace
+}  // namespace sky
