@@ -1,7 +1,6 @@
 #include "platform/widgets/Font.h"
 
 #include <ft2build.h>
-#include <utf8proc.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_STROKER_H
@@ -30,18 +29,6 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string characters;
-  while (!text.empty()) {
-    utf8proc_int32_t code = 0;
-    const auto length =
-        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
-    characters += length > 0 ? static_cast<char32_t>(code) : U'\uFFFD';
-    text.remove_prefix(length > 0 ? length : 1);
-  }
-  return characters;
-}
 
 Font& Font::Get(FontWeight weight) {
   if (weight == FontWeight::Bold) {

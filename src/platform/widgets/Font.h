@@ -12,9 +12,6 @@ struct FT_FaceRec_;
 
 namespace sky {
 
-/// Bytes that are not UTF-8 become the replacement character.
-std::u32string DecodeUtf8(std::string_view text);
-
 /// A white glyph, with a clear pixel all round.
 struct GlyphPicture {
   Bitmap bitmap;

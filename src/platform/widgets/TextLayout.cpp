@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Format.h"
 #include "platform/widgets/Font.h"
 
 namespace sky {
