@@ -8,7 +8,10 @@ namespace sky {
 
 AppFacts GameFacts() { return {.identifier = "com.brackwater.skyvault", .version = SKYVAULT_VERSION}; }
 
-void RegisterContent() { RegisterModels(); }
+void RegisterContent() {
+  RegisterSounds();
+  RegisterModels();
+}
 
 void LaunchGame() {
   RegisterContent();

@@ -190,16 +190,16 @@ void Land(Track& track) {
   track.Add(Note(CLANG, 210, 0.2f), 0.03f, 0.15f);
 }
 
-/// Exhaust pulses, 75 a second at pitch 1, from cylinders of unequal strength: the unevenness is the burble.
+/// Exhaust pulses, 76 a second at pitch 1, from cylinders of unequal strength: the unevenness is the burble.
 void Engine(Track& track) {
   constexpr float FIRINGS = 152;  // in a loop: whole rounds of the cylinders
   constexpr float CYLINDERS[] = {1, 0.7f, 0.92f, 0.62f, 0.98f, 0.8f, 0.66f, 0.88f};
-  Filter body(Pass::Low, 420, 1.4f), pipe(Pass::Band, 880, 2.5f), rasp(Pass::Band, 1700, 1), rumble(Pass::High, 35);
+  Filter body(Pass::Low, 420, 1.4f), pipe(Pass::Band, 880, 2.5f), rasp(Pass::Band, 1700, 1), rumble(Pass::High, 80);
   track.Add(Loop(LOOP_SECONDS, [&](float noise, float along) {
     const float firing = along * FIRINGS, age = glm::fract(firing);
     const float strength = CYLINDERS[static_cast<size_t>(firing) % std::size(CYLINDERS)];
     const float pulse = strength * (std::exp(-5 * age) - std::exp(-70 * age));
-    return rumble.Next(body.Next(pulse) + 1.1f * pipe.Next(pulse) + 0.3f * rasp.Next(noise * pulse));
+    return rumble.Next(body.Next(pulse) + 2.4f * pipe.Next(pulse) + 0.4f * rasp.Next(noise * pulse));
   }));
 }
 
