@@ -3,32 +3,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <filesystem>
+#include <functional>
+#include <string_view>
 
-#include "content/Game.h"
 #include "platform/core/Component.h"
-#include "playtest/driver/TemporaryFolder.h"
+#include "playtest/driver/Harness.h"
 
 namespace sky {
 
+/// Quits the app, fails the test on any fault that it has not taken, and shows the end of a failed test's log.
+void FinishTest(Harness& harness);
+
 /// A running app with no scene, no window and a data folder of its own. A fault fails the test.
-class AppTest : public testing::Test {
+class AppTest : public testing::Test, public Harness {
  protected:
-  static constexpr float FRAME = 1.0f / 60;
-
-  AppTest();
-  ~AppTest() override;
-
-  /// Quits, and starts a new app with `facts` on the same data folder.
-  void Relaunch();
-
-  void RunFrames(int count = 1);
-  /// In real time, whatever the time scale.
-  void RunFor(float seconds);
-  /// Answers whether the condition came true in time.
-  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 10);
+  AppTest() { Relaunch(); }
+  ~AppTest() override { FinishTest(*this); }
 
   /// A `T` on a new object. `prepare` fills in its fields before it wakes.
   template <class T>
@@ -39,24 +30,8 @@ class AppTest : public testing::Test {
     return *spawned;
   }
 
-  /// Writes what the screen shows as a PNG. It needs no display.
-  static void SavePicture(const std::filesystem::path& file);
-
-  /// How many lines of the log contain `text`.
-  int Logged(std::string_view text) const;
-  /// The faults so far, which then no longer fail the test.
-  std::vector<std::string> TakeFaults() { return std::exchange(faults, {}); }
-
   /// The path of a file in tests/data.
   static std::filesystem::path TestData(std::string_view name);
-
-  TemporaryFolder dataFolder;
-  AppFacts facts = GameFacts();
-  std::vector<std::string> log;
-  std::unique_ptr<App> app;
-
- private:
-  std::vector<std::string> faults;
 };
 
 }  // namespace sky

@@ -69,8 +69,8 @@ Sky Alpine() {
 }
 
 Sky Golden() {
-  return {.zenith = Color::Hex(0x3F8BD8),
-          .horizon = Color::Hex(0xFFE7B8),
+  return {.zenith = Color::Hex(0x4A82E6),
+          .horizon = Color::Hex(0xFFE6C4),
           .sunElevation = 27,
           .sunHeading = 290,
           .sunLight = {0.66f, 0.50f, 0.24f},
@@ -85,10 +85,10 @@ Sky Golden() {
 Sky Sunset() {
   return {.zenith = Color::Hex(0x4A3FB0),
           .horizon = Color::Hex(0xFFAE74),
-          .sunElevation = 14,
+          .sunElevation = 18,
           .sunHeading = 335,
           .sunLight = {0.78f, 0.46f, 0.16f},
-          .skyLight = {0.72f, 0.62f, 0.78f},
+          .skyLight = {0.78f, 0.70f, 0.84f},
           .groundLight = {0.66f, 0.50f, 0.56f},
           .cloudCover = 0.65f,
           .cloudLight = Color::Hex(0xFFD2A0),
@@ -103,7 +103,7 @@ Sky Dusk() {
           .sunElevation = 21,
           .sunHeading = 30,
           .sunLight = {0.42f, 0.34f, 0.40f},
-          .skyLight = {0.56f, 0.56f, 0.80f},
+          .skyLight = {0.64f, 0.64f, 0.86f},
           .groundLight = {0.56f, 0.44f, 0.64f},
           .cloudCover = 0.4f,
           .cloudLight = Color::Hex(0xEDA4D2),

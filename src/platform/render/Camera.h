@@ -21,7 +21,7 @@ class Camera : public Component {
   float farClip = 6000;
   uint32_t layerMask = ~0u;
   int priority = 0;
-  float shadowDistance = 70;        ///< metres ahead that have shadows; less is sharper, 0 is none
+  float shadowDistance = 55;        ///< metres ahead that have shadows; less is sharper, 0 is none
   std::optional<Color> background;  ///< in place of the sky; `CLEAR` gives a cut-out from `Render`
 
   /// Screen pixels from the lower-left corner; z is the distance ahead, negative behind the camera.

@@ -52,6 +52,8 @@ void main() {
   float facing = dot(n, sun.xyz);
   // The shade is a little lighter towards the sun, so that shaded walls still differ from each other.
   vec3 shade = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * facing);
+  // A fill light from the eye keeps what stands against the sun colourful. It spares the ground.
+  shade += 0.2 * max(dot(n.xz, normalize(eye.xyz - world.xyz).xz), 0.0) * (1.0 - max(facing, 0.0));
   vec3 direct = albedo.rgb * sunLight.rgb * max(facing * (1.5 - 0.5 * abs(facing)), 0.0);
   baseColor.rgb *= shade;
 #if SHADOWED

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/GameState.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "playtest/driver/Harness.h"
+
+namespace sky {
+
+/// A step that a player could not have taken, or a wait that ran out.
+struct MissedStep : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game with what a player has: a finger and the keys. Steps throw `MissedStep`.
+///
+/// A name is an object's, such as "closeButton", and may be narrowed by any of the objects above it:
+/// "UIRate/closeButton".
+class Driver : public Harness {
+ public:
+  /// Quits, and launches the game with `facts`. Its first scene loads in the first frame.
+  void Launch();
+
+  /// Waits for the control to come to rest where nothing covers it, then presses and releases it.
+  void Tap(std::string_view name, float limitSeconds = 5);
+  /// Screen pixels from the lower-left corner.
+  void TapAt(Vec2 point);
+  void SetKey(Key key, bool isDown);
+  void PressKey(Key key);
+  /// Into the field that is being edited.
+  void Type(std::string text);
+
+  /// Waits for a game state, a loaded scene or a shown object of that name.
+  void Until(std::string_view name, float limitSeconds = 60);
+  void Until(GameState state, float limitSeconds = 60);
+
+  /// An active object which, if it is a widget, lies on the screen; or null.
+  static GameObject* FindShown(std::string_view name);
+  static bool IsShown(std::string_view name) { return FindShown(name) != nullptr; }
+  static bool CanTap(std::string_view name);
+  /// Every text that the player can read.
+  static std::vector<std::string> Texts();
+  /// The state, the scenes, and what can be tapped and read, a line each.
+  static std::string DescribeScreen();
+};
+
+}  // namespace sky
