@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sky {
+namespace sky::Brackwater::Shared::Base {
 
 void ProcessController::ChangeValue(float value) {
   if (currentValue <= 0) return;
@@ -36,4 +36,4 @@ void TimerController::LateUpdate() {
   ChangeValue(Time::Delta());
 }
 
-}  // namespace sky
+}  // namespace sky::Brackwater::Shared::Base

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 
-namespace sky {
+namespace sky::Brackwater::Shared::Base {
 
 /// A value that is counted down from `maxValue`, and completes at or below 0.
 class ProcessController : public Component {
@@ -53,4 +53,4 @@ class TimerController : public CounterController {
   void LateUpdate() override;
 };
 
-}  // namespace sky
+}  // namespace sky::Brackwater::Shared::Base

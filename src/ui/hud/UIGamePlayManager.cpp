@@ -1,0 +1,126 @@
+#include "ui/hud/UIGamePlayManager.h"
+
+#include "ads/AudioAdManager.h"
+#include "framework/GameStateManager.h"
+#include "gameplay/vehicles/DriveVehicle.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/cameras/VirtualCamera.h"
+#include "platform/tween/WidgetTweens.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/CarDamage.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "startup/FirebaseEvent.h"
+#include "startup/FirebaseManager.h"
+#include "ui/UIInstance.h"
+#include "ui/hud/PlayControls.h"
+
+namespace sky {
+namespace {
+
+// Seconds of game time.
+constexpr float FIRST_AUDIO_AD = 10;
+constexpr float AUDIO_AD_INTERVAL = 40;
+constexpr float SLIDE_OUT = 0.5f;
+
+void AssignCamera(Canvas& canvas) { canvas.worldCamera = UIInstance::instance->uiCamera; }
+
+}  // namespace
+
+void UIGamePlayManager::Awake() {
+  if (!Instance) Instance = this;
+  audioAdTimer = Repeat(FIRST_AUDIO_AD, AUDIO_AD_INTERVAL, [this] { ShowAudioAd(); });
+}
+
+void UIGamePlayManager::OnEnable() {
+  GameStateManager::OnGameStateChanged->Subscribe(this, &UIGamePlayManager::OnGameStateChanged);
+  btnPause->onClick.Subscribe(this, [] {
+    if (GameStateManager::CurrentState() == GameState::Play) GameStateManager::Pause();
+  });
+}
+
+void UIGamePlayManager::Start() { AssignCamera(*UICanvas); }
+
+void UIGamePlayManager::LateUpdate() {
+  const CarController* car = PlayerVehicle::Active();
+  if (!car) return;
+  carSpeedTxt->SetText(FixedText(car->Speed(), 0));
+  nosImg->SetFillAmount(car->Nitro() / CarController::FULL_NITRO);
+}
+
+void UIGamePlayManager::OnDisable() {
+  GameStateManager::OnGameStateChanged->Unsubscribe(this);
+  btnPause->onClick.Unsubscribe(this);
+  audioAdTimer.Cancel();
+}
+
+void UIGamePlayManager::OnDestroy() {
+  if (Instance) Destroy(*Instance);
+}
+
+void UIGamePlayManager::OnGameStateChanged(GameState current, GameState, const std::any&) {
+  if (current != GameState::Complete && current != GameState::GameOver) return;
+  audioAdTimer.Cancel();
+  RemoveAudioAd();
+}
+
+void UIGamePlayManager::ActivePlayer(GameObject& player) {
+  player.Require<AudioSource>().SetEnabled(true);
+  auto& driver = player.Require<DriveVehicle>();
+  driver.SetEnabled(true);
+  driver.SetOnFoot(true);
+  playerCamera->Require<PlayerCamera>().target = player.GetTransform();
+  SwitchControl(true);
+}
+
+void UIGamePlayManager::SwitchControl(bool isCharacter) {
+  playerCamera->SetActive(isCharacter);
+  uiControlCharacter->SetActive(isCharacter);
+  vehicleCamera->SetActive(!isCharacter);
+  uiControlCar->SetActive(!isCharacter);
+}
+
+void UIGamePlayManager::SetButtonRepairVfx(std::string_view hexColor, float fadeValue, float timeFade, bool isLoop) {
+  btnRepairController->SetBtnRepairVfx(hexColor, fadeValue, timeFade, isLoop);
+}
+
+void UIGamePlayManager::SetRepairWarning(bool isActive) {
+  repairWarningController->Warning(isActive);
+  if (isActive) FirebaseManager::LogEvent(FirebaseEvent::EVENT_REPAIR_WARNING);
+}
+
+void UIGamePlayManager::HideUI() {
+  SlideOut(*leftControlRtf, Edge::Left);
+  SlideOut(*rightControlRtf, Edge::Right);
+  for (const Ref<RectTransform>& group : topControlRtfs) SlideOut(*group, Edge::Top);
+}
+
+void UIGamePlayManager::SlideOut(RectTransform& group, Edge edge) {
+  const Vec2 size = group.Size();
+  const Tween slide = edge == Edge::Top ? Tweens::AnchorPosY(group, size.y, SLIDE_OUT)
+                                        : Tweens::AnchorPosX(group, edge == Edge::Left ? -size.x : size.x, SLIDE_OUT);
+  slide.SetEase(Ease::Linear);
+}
+
+void UIGamePlayManager::ShowAudioAd() {
+  AudioAdManager& audioAds = *AudioAdManager::Instance();
+  if (!audioAds.IsIconRewardPlaying()) audioAds.ShowIconAd(*iconAnchor);
+}
+
+void UIGamePlayManager::RemoveAudioAd() {
+  AudioAdManager& audioAds = *AudioAdManager::Instance();
+  audioAds.RemoveIconAd();
+  audioAds.RemoveIconRewardAd();
+  audioAds.RemoveBannerAd();
+  audioAds.RemoveBannerRewardAd();
+}
+
+void UIGamePlayManager::Test() {
+  if (CarController* car = PlayerVehicle::Active()) car->Damage().DetachWheel(car->Damage().numWheelDetached, true);
+}
+
+void UIGamePlayController::Start() { AssignCamera(*UICanvas); }
+
+}  // namespace sky
