@@ -163,7 +163,7 @@ void DressBuggy(Coachwork& car) {
 void DressVan(Coachwork& car) {
   car.ArchFlares(car.paint, WHITE, 0.035f);
   car.Mirrors();
-  car.Door(0.1f, 0.82f);
+  car.Door(-0.3f, 0.72f);
   car.Sticker(Roof, RectOutline({}, {3, 6}), IVORY);
   car.Sticker(Flank, RectOutline({0, 1.07f}, {4.3f, 0.1f}), IVORY);
   car.Sticker(Flank, RectOutline({0, 0.975f}, {4.3f, 0.05f}), AMBER);
@@ -178,10 +178,10 @@ void DressVan(Coachwork& car) {
     });
   }
 
-  car.Sticker(Front, {{-0.5f, 1.2f}, {0.5f, 1.2f}, {0.12f, 0.62f}, {-0.12f, 0.62f}}, IVORY);
-  car.Sticker(Front, OvalOutline({0.6f, 0.82f}, Vec2(0.16f)), CHROME, 2);
-  car.Lamp(Front, OvalOutline({0.6f, 0.82f}, Vec2(0.12f)), HEADLAMP);
-  car.Grille(Front, {0, 0.56f}, {0.8f, 0.12f}, 1, CHROME);
+  car.Sticker(Front, RectOutline({0, 0.82f}, {1.62f, 0.4f}, 0.12f), IVORY);
+  car.Grille(Front, {0, 0.82f}, {0.76f, 0.26f}, 3, CHROME);
+  car.RoundLamp(Front, {0.59f, 0.82f}, 0.12f, HEADLAMP);
+  car.Lamp(Front, RectOutline({0.59f, 0.56f}, {0.22f, 0.06f}), INDICATOR);
   car.Bumper(Front, 0.4f, 0.17f, IVORY);
 
   car.Sticker(Rear, RectOutline({0, 1.07f}, {1.9f, 0.1f}), IVORY);
@@ -202,8 +202,8 @@ void DressSupercar(Coachwork& car) {
   car.Sticker(Top, {{0.1f, 1.3f}, {0.4f, 1.25f}, {0.3f, 1.62f}, {0.1f, 1.72f}}, INK);
   for (float z : {-1.58f, -1.7f, -1.82f}) car.Sticker(Top, RectOutline({0, z}, {0.9f, 0.06f}), INK);
 
-  car.Sticker(Top, {{0.48f, 2.17f}, {0.6f, 1.86f}, {0.87f, 1.72f}, {0.8f, 2.06f}}, INK, 2);
-  car.Lamp(Top, {{0.55f, 2.11f}, {0.64f, 1.9f}, {0.82f, 1.8f}, {0.77f, 2.03f}}, HEADLAMP);
+  car.Sticker(Top, {{0.38f, 2.15f}, {0.48f, 1.96f}, {0.78f, 1.84f}, {0.7f, 2.1f}}, INK, 2);
+  car.Lamp(Top, {{0.44f, 2.115f}, {0.51f, 1.99f}, {0.73f, 1.9f}, {0.67f, 2.07f}}, HEADLAMP);
   car.Grille(Front, {0, 0.35f}, {0.6f, 0.14f}, 0);
   car.Sticker(Front, {{0.38f, 0.27f}, {0.42f, 0.42f}, {0.78f, 0.46f}, {0.78f, 0.27f}}, INK, 2);
   car.Bumper(Front, 0.22f, 0.07f, INK);
@@ -306,7 +306,7 @@ const CarDesign DESIGNS[CAR_MODEL_COUNT] = {
                   {1.0f, 0.98f, 0.44f, 1.27f},
                   {1.95f, 0.98f, 0.48f, 1.21f},
                   {2.14f, 0.93f, 0.5f, 1.14f}},
-     .cabin = {{-0.72f, -0.6f, 0.5f, 1.04f, 1.92f, 0.7f, -0.4f, 0.12f}},
+     .cabin = {{-0.66f, -0.58f, 0.5f, 1.04f, 1.92f, 0.7f, -0.4f, 0.12f}},
      .rearAxle = -1.35f,
      .frontAxle = 1.38f,
      .halfTrack = 0.88f,
@@ -377,10 +377,10 @@ const CarDesign DESIGNS[CAR_MODEL_COUNT] = {
                   {-1.8f, 1.0f, 0.24f, 0.9f},
                   {-0.7f, 0.99f, 0.19f, 0.86f},
                   {0, 0.95f, 0.19f, 0.8f},
-                  {0.9f, 0.98f, 0.19f, 0.76f},
-                  {1.5f, 0.99f, 0.2f, 0.68f},
-                  {1.95f, 0.93f, 0.21f, 0.58f},
-                  {2.16f, 0.8f, 0.23f, 0.48f}},
+                  {0.9f, 0.98f, 0.19f, 0.79f},
+                  {1.5f, 0.99f, 0.2f, 0.74f},
+                  {1.95f, 0.93f, 0.21f, 0.63f},
+                  {2.16f, 0.8f, 0.23f, 0.5f}},
      .cabin = {{-1.52f, -0.62f, 0.24f, 1.16f, 1.27f, 0.57f, -0.42f, 0.22f}},
      .rearAxle = -1.33f,
      .frontAxle = 1.32f,

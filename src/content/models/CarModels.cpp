@@ -1,5 +1,7 @@
 #include "content/models/CarModels.h"
 
+#include <algorithm>
+
 #include "content/models/Coachwork.h"
 
 namespace sky {
@@ -17,24 +19,24 @@ std::shared_ptr<CarMeshes> MeshesOf(int carId) {
 }
 
 /// A dark patch, 1 m across, that fades out towards its edge.
-void ModelShadow(MeshBuilder& builder) {
-  constexpr float DARKNESS = 0.4f;
-  constexpr int STEPS = 6;
-  const auto ringAt = [](int step) {
-    const float size = 1 - 0.06f * step;
-    std::vector<Vec3> ring;
-    for (Vec2 point : RectOutline({}, Vec2(size), size * 0.16f)) ring.emplace_back(point.y, 0, point.x);
-    return ring;
-  };
+std::shared_ptr<Mesh> MakeShadowMesh() {
+  constexpr float DARKNESS = 0.42f, CORE_SIZE = 0.7f;
   std::vector<std::vector<Vec3>> rings;
-  for (int step = 0; step < STEPS; ++step) rings.push_back(ringAt(step));
-  rings.emplace_back(rings[0].size());
-  builder.Loft(rings, {.faceColor = [](int ring, int) { return BLACK.WithAlpha(DARKNESS * (ring + 1) / STEPS); }});
+  for (float size : {1.0f, CORE_SIZE, 0.0f}) {
+    auto& ring = rings.emplace_back();
+    for (Vec2 point : RectOutline({}, Vec2(1), 0.16f)) ring.emplace_back(point.y * size, 0, point.x * size);
+  }
+  std::shared_ptr<Mesh> mesh = MeshBuilder().Loft(rings).Build();
+  for (size_t i = 0; i < mesh->positions.size(); ++i) {
+    const bool isOnEdge = std::ranges::find(rings[0], mesh->positions[i]) != rings[0].end();
+    mesh->colors[i] = BLACK.WithAlpha(isOnEdge ? 0 : DARKNESS);
+  }
+  return mesh;
 }
 
 GameObject& AddFakeShadow(GameObject& model, const CarDimensions& size) {
-  MeshRenderer& shadow = AddModelPart(model, "fake_shadow", SharedMesh("car_shadow", ModelShadow), Finish::Lamp,
-                                      {0, 0.02f, size.hullCenter.z});
+  MeshRenderer& shadow = AddModelPart(model, "fake_shadow", SharedAsset<Mesh>("Models/car_shadow", MakeShadowMesh),
+                                      Finish::Lamp, {0, 0.02f, size.hullCenter.z});
   shadow.OwnMaterial().blend = Blend::Alpha;
   shadow.material->isDecal = true;
   shadow.GetTransform().SetLocalScale({size.hullSize.x * 1.15f, 1, size.hullSize.z * 1.08f});

@@ -138,9 +138,12 @@ void DaredevilTorso(MeshBuilder& torso, const MeshBuilder& bare) {
 }
 
 void AstronautHead(MeshBuilder& head) {
-  AddDome(head.Paint(DARK_HAIR), 0.262f, 70, 14);
-  AddDome(head.Paint(IVORY), 0.315f, 128, 92);
-  head.At({0, -0.007f, 0.195f}, {88, 0, 0}, [&] { head.Paint(ORANGE).Torus({}, 0.24f, 0.036f, 18); });
+  AddDome(head.Paint(DARK_HAIR), 0.264f, 72, 14);
+  AddDome(head.Paint(IVORY), 0.315f, 114, 92);
+  head.At({0, 0.004f, 0.135f}, {88, 0, 0}, [&] {
+    head.Paint(ORANGE).Torus({}, 0.27f, 0.04f, 18);
+    head.Paint(NAVY).Lathe({{0.27f, 0}, {0, 0}}, 18);
+  });
   head.Paint(STEEL).Mirrored([&] { head.Cylinder({0.28f, 0, -0.02f}, {0.335f, 0, -0.02f}, 0.085f, 10); });
   head.Cylinder({0.32f, 0, -0.02f}, {0.32f, 0.24f, -0.05f}, 0.01f, 5)
       .Paint(RED)

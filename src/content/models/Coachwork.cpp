@@ -14,13 +14,21 @@ constexpr float ARCH_GAP = 0.075f;
 constexpr float LAYER_LIFT = 0.004f;
 constexpr Color UNDERSIDE = Color::Hex(0x1A1A1E);
 constexpr Color LOAD_BED = Color::Hex(0x4A4A52);
-constexpr Color CLEAR_GLASS = Color::Hex(0x1D3F63, 0.55f);
+constexpr Color CLEAR_GLASS = Color::Hex(0x0E2740, 0.5f);
 constexpr Color DARK_GLASS = Color::Hex(0x2C4A6B);
 
 /// Completes a ring from its right half, whose two ends lie on the centre line.
 Ring BothHalves(Ring ring) {
   for (size_t i = ring.size() - 2; i > 0; --i) ring.push_back(ring[i] * Vec3(-1, 1, 1));
   return ring;
+}
+
+void AddOnBothSidesIf(bool isOffCentre, MeshBuilder& part, const MeshBuilder::Shapes& shapes) {
+  if (isOffCentre) {
+    part.Mirrored(shapes);
+  } else {
+    shapes();
+  }
 }
 
 /// The face of the right half that a face of a whole ring is, or mirrors.
@@ -38,8 +46,7 @@ BodySection CarDesign::SectionAt(float z) const {
 
 CarDimensions CarDesign::Measure() const {
   constexpr float MIN_CLEARANCE = 0.3f, END_CLEARANCE = 0.5f, OPEN_HEADROOM = 0.85f;
-  CarDimensions size{
-      .wheelRadius = wheelRadius, .wheelWidth = wheelWidth, .seat = seat, .defaultWheel = wheel, .paint = paint};
+  CarDimensions size{.wheelRadius = wheelRadius, .wheelWidth = wheelWidth, .seat = seat, .paint = paint};
   const float halfWidth = halfTrack + wheelWidth / 2;
   const auto addPair = [&size](float x, float y, float z) {
     size.hullPoints.insert(size.hullPoints.end(), {{-x, y, z}, {x, y, z}});
@@ -112,7 +119,7 @@ std::vector<Vec3> Coachwork::BodyRing(float z) const {
     if (!design.hasArches) break;
     const float along = std::abs(z - axle), radius = ArchRadius();
     if (along < radius - 0.001f) sill = design.wheelRadius + std::sqrt(radius * radius - along * along);
-    edge = std::max(edge, design.wheelRadius + radius + 0.11f - 0.4f * along * along);  // swells over the wheel
+    edge = std::max(edge, design.wheelRadius + radius + 0.11f - 0.62f * along * along);  // swells over the wheel
   }
   const float scale = std::min(1.0f, w / 0.7f), depth = std::min(1.0f, (top - bottom) / 0.5f);
   const float rim = w - 0.2f * scale, well = w - 0.42f * scale;
@@ -150,7 +157,7 @@ void Coachwork::BuildBody() {
     rings.push_back(closingRing(nose, design.sections.back(), step.x, step.y * END_BULGE));
   }
   const int endRings = std::ssize(closings);
-  shell.Crease(42).Loft(
+  shell.Crease(68).Loft(
       rings, {.faceColor = [&](int ring, int point) {
         if (ring < endRings || ring >= std::ssize(rings) - 1 - endRings) return WHITE;
         const int face = RightHalfFace(point, tail.size());
@@ -177,13 +184,11 @@ void Coachwork::BuildCabin(const CabinShape& cabin) {
                        point(1, 0, front - 0.21f), point(1, 0.07f, front - 0.12f), point(0.5f, 0, front - 0.03f),
                        point(0, 0, front)});
   };
-  const auto flattened = [](Ring ring, float lift) {
-    for (Vec3& point : ring) point = {0, point.y + lift, point.z};
-    return ring;
-  };
+
   std::vector<Ring> rings{ringAt(0, -0.13f, -0.04f), ringAt(0, 0, 0),         ringAt(0.5f, 0, 0),
                           ringAt(1, 0, 0),           ringAt(1, 0.05f, 0.06f), ringAt(1, 0.08f, 0.22f)};
-  rings.push_back(flattened(rings.back(), 0.01f));
+  const Vec3 summit(0, cabin.roof + 0.005f, (cabin.roofRear + cabin.roofFront) / 2);
+  rings.emplace_back(rings[0].size(), summit);
 
   const size_t ringSize = rings[0].size();
   const auto isWindow = [ringSize](int ring, int point) {
@@ -201,9 +206,11 @@ void Coachwork::BuildCabin(const CabinShape& cabin) {
   if (IsTraffic()) return;
 
   // The lining runs from the top down, so that it faces inwards.
-  trim.Loft({flattened(rings[3], 0.06f), rings[3], rings[1]},
+  trim.Loft({Ring(ringSize, summit - UP * 0.04f), rings[3], rings[1]},
             {.faceColor = [&](int ring, int point) { return isWindow(ring, point) ? CLEAR : GRAPHITE; }});
-  trim.Paint(RUBBER).Loft({rings[1], flattened(rings[1], 0)});
+  Ring centreLine = rings[1];
+  for (Vec3& point : centreLine) point.x = 0;
+  trim.Paint(RUBBER).Loft({rings[1], centreLine});
 }
 
 void Coachwork::BuildInterior() {
@@ -213,7 +220,7 @@ void Coachwork::BuildInterior() {
       trim.Paint(GRAPHITE).Box({0, 0.2f, 0}, {0.42f, 0.46f, 0.1f}, 0.04f);
     });
   };
-  seat.x == 0 ? addSeat() : void(trim.Mirrored(addSeat));
+  AddOnBothSidesIf(seat.x != 0, trim, addSeat);
   trim.At(seat + Vec3(0, 0.33f, 0.36f), {-65, 0, 0}, [&] {
     trim.Paint(INK).Torus({}, 0.14f, 0.022f, 10, 3).Box({}, {0.27f, 0.02f, 0.05f});
   });
@@ -226,7 +233,7 @@ void Coachwork::BuildExhausts() {
         trim.Lathe({{0.065f, -0.35f}, {0.075f, 0}, {0.055f, 0}, {0, -0.02f}}, 8, {CHROME, CHROME, INK});
       });
     };
-    mouth.x == 0 ? addPipe() : void(trim.Mirrored(addPipe));
+    AddOnBothSidesIf(mouth.x != 0, trim, addPipe);
   }
 }
 
@@ -246,7 +253,7 @@ void Coachwork::Project(MeshBuilder& part, Side side, const Outline& outline, in
     part.At(planes[static_cast<int>(side)], [&] { part.Decal(shell, outline, LAYER_LIFT * layer); });
   };
   const bool isOffCentre = side == Side::Flank || std::ranges::all_of(outline, [](Vec2 p) { return p.x > 0; });
-  isOffCentre ? void(part.Mirrored(project)) : project();
+  AddOnBothSidesIf(isOffCentre, part, project);
 }
 
 void Coachwork::Sticker(Side side, const Outline& outline, Color color, int layer) {
@@ -322,7 +329,7 @@ void Coachwork::Bumper(Side side, float height, float thickness, Color color) {
 }
 
 void Coachwork::ArchFlares(MeshBuilder& part, Color color, float reach) {
-  constexpr int STEPS = 8;
+  constexpr int STEPS = 11;
   constexpr float OVERRUN = 0.18f;  // radians below the hub
   for (float axle : {design.rearAxle, design.frontAxle}) {
     std::vector<Ring> rings;

@@ -38,7 +38,7 @@ struct CarDesign {
   Vec3 seat;
   float engineZ = 0;
   std::vector<Vec3> exhausts;  ///< of the right side; the left has the same
-  int wheel = 0;
+
   Color paint;
   void (*dress)(Coachwork&);
 

@@ -64,6 +64,21 @@ std::shared_ptr<AnimatorController> MakeController() {
       }});
 }
 
+void AddFace(MeshBuilder& builder, const MeshBuilder& surface, Color brows) {
+  constexpr float LAYER = 0.003f;
+  builder.Mirrored([&] {
+    builder.Paint(WHITE).Decal(surface, OvalOutline({0.092f, 0.012f}, {0.046f, 0.054f}), LAYER);
+    builder.Paint(INK).Decal(surface, OvalOutline({0.086f, 0.01f}, {0.031f, 0.041f}), 2 * LAYER);
+    builder.Paint(WHITE).Decal(surface, OvalOutline({0.094f, 0.026f}, Vec2(0.011f), 6), 3 * LAYER);
+    builder.Paint(brows).Decal(surface, {{0.05f, 0.082f}, {0.052f, 0.102f}, {0.1f, 0.106f}, {0.14f, 0.082f}}, LAYER);
+  });
+  const Outline smile{{-0.072f, -0.088f}, {0.072f, -0.088f},  {0.056f, -0.125f},
+                      {0.022f, -0.147f},  {-0.022f, -0.147f}, {-0.056f, -0.125f}};
+  builder.Paint(0x7A1F2B).Decal(surface, smile, LAYER);
+  builder.Paint(WHITE).Decal(surface, {{-0.06f, -0.092f}, {0.06f, -0.092f}, {0.05f, -0.11f}, {-0.05f, -0.11f}},
+                             2 * LAYER);
+}
+
 void ModelHips(MeshBuilder& part, const Outfit& outfit) {
   part.Paint(outfit.trousers).Ellipsoid({0, 0.03f, 0}, {0.195f, 0.14f, 0.145f});
 }
@@ -115,21 +130,6 @@ void ModelShin(MeshBuilder& part, const Outfit& outfit) {
 }
 
 }  // namespace
-
-void AddFace(MeshBuilder& builder, const MeshBuilder& surface, Color brows) {
-  constexpr float LAYER = 0.003f;
-  builder.Mirrored([&] {
-    builder.Paint(WHITE).Decal(surface, OvalOutline({0.092f, 0.012f}, {0.046f, 0.054f}), LAYER);
-    builder.Paint(INK).Decal(surface, OvalOutline({0.086f, 0.01f}, {0.031f, 0.041f}), 2 * LAYER);
-    builder.Paint(WHITE).Decal(surface, OvalOutline({0.094f, 0.026f}, Vec2(0.011f), 6), 3 * LAYER);
-    builder.Paint(brows).Decal(surface, {{0.05f, 0.082f}, {0.052f, 0.102f}, {0.1f, 0.106f}, {0.14f, 0.082f}}, LAYER);
-  });
-  const Outline smile{{-0.072f, -0.088f}, {0.072f, -0.088f},  {0.056f, -0.125f},
-                      {0.022f, -0.147f},  {-0.022f, -0.147f}, {-0.056f, -0.125f}};
-  builder.Paint(0x7A1F2B).Decal(surface, smile, LAYER);
-  builder.Paint(WHITE).Decal(surface, {{-0.06f, -0.092f}, {0.06f, -0.092f}, {0.05f, -0.11f}, {-0.05f, -0.11f}},
-                             2 * LAYER);
-}
 
 Animator& BuildFigure(GameObject& root, const std::string& name, const Outfit& outfit) {
   const auto addJoint = [&](GameObject& parent, const std::string& part, const char* side, Vec3 position,

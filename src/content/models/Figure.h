@@ -25,7 +25,4 @@ inline constexpr Vec3 HEAD_CENTER{0, 0.24f, 0};
 /// must last for the run.
 Animator& BuildFigure(GameObject& root, const std::string& name, const Outfit& outfit);
 
-/// Eyes, cheeks and a smile on the front of `surface`, sized for a head of radius 0.25 at the current origin.
-void AddFace(MeshBuilder& builder, const MeshBuilder& surface, Color brows);
-
 }  // namespace sky

@@ -214,7 +214,8 @@ void ModelPalmTree(MeshBuilder& prop) {
   };
   prop.At(trunkAt(1), {}, [&] {
     prop.Paint(LEAF).Around(UP, 7, [&] {
-      prop.Loft({rib(0, 0, 0.06f), rib(0.9f, 0.7f, 0.42f), rib(1.9f, 0.5f, 0.46f), rib(2.7f, -0.55f, 0)});
+      const std::vector ribs{rib(0, 0, 0.06f), rib(0.9f, 0.7f, 0.42f), rib(1.9f, 0.5f, 0.46f), rib(2.7f, -0.55f, 0)};
+      prop.Loft(ribs).Loft({ribs.rbegin(), ribs.rend()});  // the second is the underside
     });
     prop.Paint(BARK).Around(UP, 3, [&] { prop.Sphere({0, -0.15f, 0.3f}, 0.2f, 5); });
   });

@@ -11,6 +11,7 @@ void DressPlainly(Coachwork& car) {
   const float frontHeight = std::min(nose.top - 0.13f, 0.95f), rearHeight = std::min(tail.top - 0.16f, 1.0f);
   car.Lamp(Front, RectOutline({nose.halfWidth - 0.24f, frontHeight}, {0.3f, 0.14f}), Coachwork::HEADLAMP);
   car.Grille(Front, {0, frontHeight}, {0.66f, 0.14f}, 0);
+  car.Sticker(Rear, RectOutline({tail.halfWidth - 0.24f, rearHeight}, {0.36f, 0.21f}), INK, 2);
   car.Lamp(Rear, RectOutline({tail.halfWidth - 0.24f, rearHeight}, {0.3f, 0.15f}), Coachwork::TAIL_LAMP);
   car.NumberPlate(rearHeight - 0.06f);
   car.Bumper(Front, nose.bottom + 0.08f, 0.18f, GRAPHITE);

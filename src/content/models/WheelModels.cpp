@@ -8,7 +8,7 @@ using namespace Swatch;
 
 // Wheels are modelled lying flat, with the axle along Y, and stood up at the end.
 
-constexpr int SIDES = 16;
+constexpr int SIDES = 20;
 
 /// The tyre and the barrel of the rim, which is closed by a dark brake disc.
 void AddTyre(MeshBuilder& wheel, float rimRadius, Color lip, Color wall = RUBBER, float radius = 1) {
