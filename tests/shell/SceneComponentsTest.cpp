@@ -8,6 +8,9 @@
 namespace sky {
 namespace {
 
+using Brackwater::Shared::Base::CounterController;
+using Brackwater::Shared::Base::TimerController;
+
 using SceneComponentsTest = AppTest;
 
 TEST_F(SceneComponentsTest, ScreenUtilsChoosesTheRowAndBandOfEachShapeAndThenRests) {
