@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/ItemData.h"
 #include "framework/Singleton.h"
 #include "platform/services/Attribution.h"
 #include "shell/DataManager.h"
@@ -289,6 +290,11 @@ void FirebaseManager::SetUserId() {
   LogEvent("set_user_property",
            {{"user_id", userId}, {"appsflyer_id", attributionId}, {"advertising_id", ""}, {"ironSource_id", ""}});
   Log::Info("SetUserId: user_id: " + userId + " appsflyer_id: " + attributionId + " advertising_id:  ironSource_id: ");
+}
+
+void FirebaseManager::LogItem(std::string_view eventName, const ItemData& item) {
+  if (!IsAnalyticsReady()) return;
+  LogEvent(eventName, {{"itemDd", item.id}, {"isOwner", item.isOwner}, {"isUnlocked", item.isUnlocked}});
 }
 
 void FirebaseManager::LogStatus() {

@@ -95,6 +95,11 @@ std::shared_ptr<const SceneOperation> Load(int buildIndex, LoadMode mode) {
   return nullptr;
 }
 
+Scene* Find(int buildIndex) {
+  const auto found = state->namesByBuildIndex.find(buildIndex);
+  return found == state->namesByBuildIndex.end() ? nullptr : Find(found->second);
+}
+
 std::shared_ptr<const SceneOperation> Unload(Scene& scene) {
   return Count() > 1 ? Ask(scene.Name(), Step::Remove) : nullptr;
 }

@@ -54,6 +54,7 @@ std::shared_ptr<const SceneOperation> Unload(Scene& scene);
 int Count();
 Scene& At(int index);
 Scene* Find(std::string_view name);
+Scene* Find(int buildIndex);
 
 /// Where new objects go. Before the first load it is the lasting scene.
 Scene& Active();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sky {
+
+/// Registers "MainMenu", build index 3.
+void RegisterMainMenuScene();
+
+}  // namespace sky
