@@ -47,6 +47,9 @@ Place Filling(Insets insets = {});
 /// As wide as the parent less `margin` each side; `anchor` is TOP, CENTER or BOTTOM.
 Place Across(Vec2 anchor, float y, float height, float margin = 0);
 
+/// A new empty child at the place. `ownSize` counts where the place gives none.
+Widget& PlaceWidget(Widget& parent, std::string name, const Place& place, Vec2 ownSize);
+
 /// What a part says: a translation key, which then follows the language, or a `Literal`. "" says nothing yet.
 struct Words {
   Words(const char* translationKey) : text(translationKey) {}
@@ -59,7 +62,8 @@ Words Literal(std::string text);
 
 // Containers
 
-/// A canvas that always has at least 1920 x 1080 units: 1920 x 1440 at 4:3, and 2520 x 1080 at 21:9.
+/// A canvas of 1920 x 1080 units at 16:9, 1920 x 1440 at 4:3 and 2520 x 1080 at 21:9.
+/// Once its scaler is given a match it may be as narrow as 1870 or as low as 1020, so lay out for that.
 Widget& ScreenCanvas(GameObject& parent, std::string name, int sortOrder = 0);
 /// An unseen rectangle.
 Widget& Group(Widget& parent, std::string name, Place place = Filling());
