@@ -29,6 +29,8 @@ struct CarInputs {
 class CarController : public Component {
  public:
   static constexpr float FULL_NITRO = 100;
+  /// m/s² sideways that full steering gives in the air.
+  static constexpr float AIR_STEERING = 5;
 
   CarController();
   ~CarController() override;
@@ -74,6 +76,8 @@ class CarController : public Component {
   float ForwardSpeed() const;
   /// Whether any wheel is on the ground.
   bool IsGrounded() const;
+  /// The road's normal under the wheels; up when there is none near.
+  Vec3 GroundNormal() const;
   bool IsDrifting() const;
   /// Radians from the nose to the direction of travel, positive to the right; 0 in the air and at a crawl.
   float DriftAngle() const;
@@ -92,11 +96,13 @@ class CarController : public Component {
   void FixedUpdate() override;
   void Update() override;
 
+  bool ObeysPlayer() const;
   void ReadInputs();
   void PoseWheels();
 
   std::unique_ptr<CarDynamics> dynamics;
   mutable Ref<Rigidbody> body;
+  mutable Ref<CarDamage> damage;
   CarInputs lastPlayerInputs;
   float nitro = 0;
   float starterSeconds = 0;  // left until the engine runs
