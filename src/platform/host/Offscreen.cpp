@@ -6,9 +6,9 @@ namespace sky {
 
 void Offscreen::Attach() {
   if (Graphics::IsOn()) return;
-  // One context for the whole process: loading the driver again for each run is slow.
-  static const std::shared_ptr<Window> context = Window::OpenOffscreen();
-  Graphics::SetDevice(CreateGlDevice(context));
+  // One context for the whole process, never closed: the driver is slow to load, and leaks when it is unloaded.
+  static const auto* const context = new std::shared_ptr<Window>(Window::OpenOffscreen());
+  Graphics::SetDevice(CreateGlDevice(*context));
 }
 
 void Offscreen::SavePicture(const std::filesystem::path& file) {

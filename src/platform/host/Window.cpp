@@ -26,6 +26,8 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options) {
   // Touches and the mouse are told apart by the host, so neither may pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without this folder the Wayland library cannot work, and says so on standard error when it is tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
   if (IsBlindFallback()) throw std::runtime_error("Cannot open a display: none was found");
 

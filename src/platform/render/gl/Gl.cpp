@@ -84,7 +84,8 @@ void SetBlend(Blend blend) {
   if (blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
-Target::Target(Int2 pixelSize, int samples) : size(pixelSize) {
+Target::Target(Int2 pixelSize, int samples)
+    : size(pixelSize), resolved(samples > 0 ? std::make_unique<Target>(size, 0) : nullptr) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -98,8 +99,19 @@ Target::Target(Int2 pixelSize, int samples) : size(pixelSize) {
   }
 }
 
-void Target::CopyTo(GLuint destination) const {
+void Target::BindForReading() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  if (!resolved) return;
+  CopyReadBufferTo(resolved->framebuffer);
+  resolved->BindForReading();
+}
+
+void Target::CopyToScreen() const {
+  BindForReading();
+  CopyReadBufferTo(0);
+}
+
+void Target::CopyReadBufferTo(GLuint destination) const {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <string_view>
 
 #include "platform/core/Color.h"
@@ -74,15 +75,24 @@ void SetEnabled(GLenum capability, bool isEnabled);
 void SetBlend(Blend blend);
 
 /// Colour and depth to draw into, off the screen.
-struct Target {
+class Target {
+ public:
+  /// Throws for a size that the device cannot draw.
   Target(Int2 pixelSize, int samples);
 
-  /// Also resolves the samples.
-  void CopyTo(GLuint destination) const;
+  Int2 Size() const { return size; }
+  GLuint Framebuffer() const { return framebuffer; }
+  /// Resolves the samples first.
+  void BindForReading() const;
+  void CopyToScreen() const;
+
+ private:
+  void CopyReadBufferTo(GLuint destination) const;
 
   Int2 size;
   FramebufferName framebuffer;
   RenderbufferName color, depth;
+  std::unique_ptr<Target> resolved;  // samples resolve only into the same format, which the screen may not have
 };
 
 }  // namespace sky::gl

@@ -38,15 +38,15 @@ void PaintPictures(const DrawPlan& plan, const DrawList2D& overlay) {
 }
 
 Texture ReadPicture(const Target& target) {
-  std::vector<Color32> pixels(static_cast<size_t>(target.size.x) * target.size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  std::vector<Color32> pixels(static_cast<size_t>(target.Size().x) * target.Size().y);
+  target.BindForReading();
+  glReadPixels(0, 0, target.Size().x, target.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // Blending leaves colours multiplied by their alpha.
   for (Color32& pixel : pixels) {
     if (pixel.a != 0 && pixel.a != 255) pixel = pixel.ToColor().Shaded(255.0f / pixel.a);
   }
-  Texture picture(target.size);
-  picture.SetRegion({0, 0}, target.size, pixels);
+  Texture picture(target.Size());
+  picture.SetRegion({0, 0}, target.Size(), pixels);
   return picture;
 }
 
@@ -58,22 +58,21 @@ class Device final : public GraphicsDevice {
   }
 
   void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay) override {
-    const bool isDirect = surface->HasScreen() && quality.samples == 0;
-    if (!isDirect && (!backBuffer || backBuffer->size != size)) backBuffer.emplace(size, quality.samples);
-    Draw(isDirect ? 0 : GLuint{backBuffer->framebuffer}, size, view, overlay);
-
+    if (surface->HasScreen() && quality.samples == 0) {
+      Draw(0, size, view, overlay);
+      return surface->Present();
+    }
+    if (!backBuffer || backBuffer->Size() != size) backBuffer.emplace(size, quality.samples);
+    Draw(backBuffer->Framebuffer(), size, view, overlay);
     if (!surface->HasScreen()) return glFinish();
-    if (!isDirect) backBuffer->CopyTo(0);
+    backBuffer->CopyToScreen();
     surface->Present();
   }
 
   Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) override {
     const Target target(size, quality.samples);
-    Draw(target.framebuffer, size, view, overlay);
-    if (quality.samples == 0) return ReadPicture(target);
-    const Target resolved(size, 0);
-    target.CopyTo(resolved.framebuffer);
-    return ReadPicture(resolved);
+    Draw(target.Framebuffer(), size, view, overlay);
+    return ReadPicture(target);
   }
 
  private:
