@@ -26,14 +26,13 @@ VersionInfo& BuildVersionLabel(Widget& parent, Place place) {
 DebugMode& BuildDebugPanel(GameObject& parent) {
   Widget& canvas = ScreenCanvas(parent, "DebugMode", SORT_ORDER);
   auto& debug = canvas.Add<DebugMode>();
-  Widget& panel = Plate(canvas, "Panel", At(Anchor::TOP, {0, -150}, Vec2(440, 500)), Theme::INK);
+  Widget& panel = Plate(canvas, "Panel", At(Anchor::TOP, {0, -150}, Vec2(440, 412)), Theme::INK);
   panel.SetActive(false);
 
   debug.showHideToggle = Switch(panel, "showHideToggle", At(Anchor::TOP_LEFT, {20, -20}));
   debug.slowMotionToggle = SwitchRow(panel, "slowMotionToggle", "debug.slow", -108);
-  debug.autoPlayToggle = SwitchRow(panel, "autoPlayToggle", "debug.auto", -196);
-  debug.Nitro99 = SecondaryButton(panel, "Nitro99", "debug.nitro", Across(Anchor::TOP, -286, 92, 20));
-  DangerButton(panel, "debugOffButton", "debug.off", Across(Anchor::TOP, -390, 92, 20)).onClick.Subscribe([] {
+  debug.Nitro99 = SecondaryButton(panel, "Nitro99", "debug.nitro", Across(Anchor::TOP, -198, 92, 20));
+  DangerButton(panel, "debugOffButton", "debug.off", Across(Anchor::TOP, -302, 92, 20)).onClick.Subscribe([] {
     DebugMode::SetIsOn(false);
   });
   debug.ShowHideButtons(debug.showHideToggle->Name(), false);

@@ -1,10 +1,11 @@
 #include "content/screens/StuntPosters.h"
 
-#include <cmath>
+#include <future>
 
 #include "content/screens/kit/Painter.h"
 #include "content/screens/kit/Theme.h"
 #include "platform/core/Random.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
 
 namespace sky {
@@ -48,7 +49,17 @@ constexpr Poster POSTERS[] = {
      Scenery::Skyline,
      {1040, 730},
      5},
-    {0x1D9BB8, 0xFFE7C2, 0xFFFBE6, 0xFFF5EC, 0x3D6B9E, 0x2B5683, 0xFF7A1A, {620, 840}, Scenery::Peaks, {1080, 740}, -7},
+    {0x1D9BB8,
+     0xFFE7C2,
+     0xFFFBE6,
+     0xFFF5EC,
+     0x3D6B9E,
+     0x2B5683,
+     0xFF7A1A,
+     {1480, 870},
+     Scenery::Peaks,
+     {1080, 740},
+     -7},
     {0x090F33,
      0x4A4BB4,
      0xEAF1FF,
@@ -222,7 +233,12 @@ std::shared_ptr<Texture> Paint(const Poster& poster) {
 
 std::vector<SpritePtr> StuntPosters() {
   std::vector<SpritePtr> sprites;
-  for (const Poster& poster : POSTERS) sprites.push_back(Sprite::Lazy(SIZE, [&poster] { return Paint(poster); }));
+  // One takes several frames to paint, which would spoil the slide that first shows it.
+  const std::launch when = Graphics::IsOn() ? std::launch::async : std::launch::deferred;
+  for (const Poster& poster : POSTERS) {
+    sprites.push_back(
+        Sprite::Lazy(SIZE, [painting = std::async(when, Paint, poster).share()] { return painting.get(); }));
+  }
   return sprites;
 }
 
