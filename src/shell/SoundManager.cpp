@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
+#include "platform/vehicle/CarAudio.h"
 #include "shell/VolumeSetting.h"
 
 namespace sky {
@@ -17,6 +18,7 @@ SoundManager::SoundObj::SoundObj(std::string name, Transform* parent)
       aSource(soundObject->Add<AudioSource>()) {}
 
 void SoundManager::SetVolume(float value) {
+  CarAudio::volume = value;
   if (!VolumeSetting::Change(*volume, value, VOLUME_KEY) || !instance || !instance->defaultClip) return;
   AudioSource& preview = *instance->audioSource;
   preview.volume = value;

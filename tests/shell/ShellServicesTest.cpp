@@ -5,6 +5,7 @@
 #include "framework/UIAnim.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scenes.h"
+#include "platform/vehicle/CarAudio.h"
 #include "shell/DebugMode.h"
 #include "shell/MusicManager.h"
 #include "shell/SceneHelper.h"
@@ -132,6 +133,7 @@ TEST_F(ShellServicesTest, VolumesAreKeptAndTheToggleSilencesThePlayingTrack) {
   Launch(true);
   EXPECT_FLOAT_EQ(Music().volume, 0.3f);
   EXPECT_EQ(SoundManager::instance->soundSlider->Value(), 0.6f);
+  EXPECT_EQ(*CarAudio::volume, 0.6f);
 
   MusicManager::instance->musicToogle->SetIsOn(false);
   EXPECT_FALSE(MusicManager::IsPlaying());
