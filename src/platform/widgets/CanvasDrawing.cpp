@@ -17,7 +17,7 @@ namespace sky {
 namespace {
 
 constexpr float PRESSED_SHADE = 0.9f;
-constexpr Color SWITCHED_OFF_TINT{0.5f, 0.53f, 0.6f, 1};
+constexpr Color SWITCHED_OFF_TINT{0.6f, 0.6f, 0.66f, 1};
 
 /// What a widget inherits from those above it.
 struct DrawState {

@@ -14,7 +14,7 @@ namespace sky {
 namespace {
 
 /// Square pixels from which a flat middle is worth a batch of its own.
-constexpr float FLAT_MIDDLE_AREA = 100 * 100;
+constexpr float FLAT_MIDDLE_AREA = 200 * 200;
 
 /// Rounds up to one of a few steps for each doubling, so that a changing size does not repaint every frame.
 float Stepped(float value, float stepsPerDoubling) {

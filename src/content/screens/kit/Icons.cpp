@@ -200,10 +200,10 @@ Drawing DrawingOf(Icon icon) {
     case Icon::Pause:
       return {{S::Box({22, 17}, {43, 85}, 7) | S::Box({57, 17}, {78, 85}, 7)}};
     case Icon::Home:
-      return {{(S::Polygon({{13, 52}, {50, 85}, {87, 52}}).Grown(4) | S::Box({22, 15}, {78, 54}, 5)) -
-               S::Box({41, 0}, {59, 43}, 8)}};
+      return {{S::Polygon({{13, 52}, {50, 85}, {87, 52}}).Grown(4) | S::Box({22, 15}, {78, 54}, 5)},
+              {S::Box({41, 0}, {59, 43}, 8) & S::Box({0, 13}, {99, 99}), DARK}};
     case Icon::Restart:
-      return {{S::Arc({50, 47}, 28, 90, 375, 14) | S::Polygon({{50, 90}, {50, 60}, {72, 75}}).Grown(2)}};
+      return {{S::Arc({50, 47}, 28, 90, 355, 15) | S::Polygon({{49, 90}, {49, 60}, {73, 75}}).Grown(2)}};
     case Icon::Settings:
       return {{(S::Circle(MID, 30) | S::Box({41, 60}, {59, 91}, 4).Around(MID, 8)) - S::Circle(MID, 13)}};
     case Icon::Back:
@@ -218,12 +218,11 @@ Drawing DrawingOf(Icon icon) {
       const Shape half = Triangle().Scaled(0.72f, MID);
       return {{half.Moved({-21, 0}) | half.Moved({15, 0})}};
     }
-    case Icon::VideoAd: {
-      const Shape aerial = S::Line({{34, 88}, {50, 73}, {66, 88}}, 6);
-      return {{(S::Box({10, 15}, {90, 73}, 13) | aerial) - Triangle().Scaled(0.48f, {50, 38})}};
-    }
+    case Icon::VideoAd:
+      return {{S::Box({10, 15}, {90, 73}, 13) | S::Line({{34, 88}, {50, 73}, {66, 88}}, 6)},
+              {Triangle().Scaled(0.52f, {50, 36}), DARK}};
     case Icon::Info:
-      return {{S::Circle(MID, 40) - S::Line({{50, 52}, {50, 29}}, 12) - S::Circle({50, 71}, 7)}};
+      return {{S::Circle(MID, 40)}, {S::Line({{50, 52}, {50, 29}}, 12) | S::Circle({50, 71}, 7), DARK}};
     case Icon::ArrowLeft:
       return {{Chevron()}};
     case Icon::ArrowRight:
@@ -236,8 +235,8 @@ Drawing DrawingOf(Icon icon) {
       return {{S::Arc({54, 59}, 23, 0, 180, 15) | S::Line({{77, 59}, {77, 20}}, 15) |
                S::Line({{31, 59}, {31, 42}}, 15) | S::Polygon({{13, 42}, {49, 42}, {31, 17}}).Grown(2)}};
     case Icon::Wrench: {
-      const Shape tool = S::Circle({50, 73}, 22) | S::Line({{50, 60}, {50, 12}}, 19);
-      return {{(tool - S::Box({42, 70}, {58, 110}, 4) - S::Circle({50, 13}, 4)).Turned(-45, MID)}};
+      const Shape jaws = S::Line({{35, 85}, {33, 68}, {50, 57}, {67, 68}, {65, 85}}, 14);
+      return {{((jaws | S::Line({{50, 56}, {50, 13}}, 19)) - S::Circle({50, 14}, 4)).Turned(-45, MID)}};
     }
     case Icon::Paint:
       return {{S::Box({12, 63}, {74, 88}, 7) | S::Line({{74, 76}, {86, 76}, {86, 53}, {47, 51}, {47, 40}}, 6) |
@@ -259,10 +258,11 @@ Drawing DrawingOf(Icon icon) {
       return {{(S::Circle({50, 46}, 34) | S::Line({{41, 88}, {59, 88}}, 8) | S::Line({{50, 86}, {50, 70}}, 9) |
                 S::Line({{72, 70}, {79, 77}}, 9)) -
                S::Line({{50, 66}, {50, 46}, {64, 37}}, 8)}};
-    case Icon::Gauge:
-      return {{(S::Circle({50, 43}, 41) & S::Box({0, 19}, {99, 99})) - S::Line({{50, 39}, {66, 60}}, 6) -
-               S::Circle({50, 39}, 8) -
-               (S::Line({{50, 71}, {50, 76}}, 5).Around({50, 43}, 8) & S::Box({0, 36}, {99, 99}))}};
+    case Icon::Gauge: {
+      const Shape marks = S::Line({{50, 71}, {50, 76}}, 5).Around({50, 43}, 8) & S::Box({0, 36}, {99, 99});
+      return {{S::Circle({50, 43}, 41) & S::Box({0, 19}, {99, 99})},
+              {marks | S::Line({{50, 39}, {59, 62}}, 6) | S::Circle({50, 39}, 8), DARK}};
+    }
     case Icon::Ruler:
       return {{Pedal({6, 35}, {94, 67}, S::Line({{23, 70}, {23, 54}}, 5), {13.5f, 0}, 5).Turned(40, MID)}};
     case Icon::Pin:

@@ -58,6 +58,16 @@ struct Sprites {
 
 RunLocal<Sprites> sprites;
 
+/// Hangs a drop-down's list under its box, or stands it on top where the screen has no room below.
+class ListPlacer final : public WidgetComponent {
+  void OnEnable() override {
+    RectTransform& rect = GetRectTransform();
+    const float side = rect.ParentRect()->ScreenBounds().position.y < rect.ScreenBounds().size.y ? 1 : 0;
+    rect.SetAnchors({0, side}, {1, side});
+    rect.SetPivot({0.5f, 1 - side});
+  }
+};
+
 void BuildOption(GameObject& item) {
   RectOf(item).SetSize({BOX_SIZE.x, 76});
   item.Add<Image>().SetSprite(Theme::TileSurface());
@@ -124,7 +134,8 @@ Dropdown& DropdownBox(Widget& parent, std::string name, std::vector<std::string>
   auto& beside = Backdrop(list, CLEAR).GetObject().Add<Button>();
   beside.keys = {Key::Escape};
   beside.onClick.Subscribe(&dropdown, &Dropdown::Close);
-  Widget& panel = Card(list, "Panel", {Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT, Anchor::TOP, {0, -6}, Vec2(0, 380)});
+  Widget& panel = Card(list, "Panel", {Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT, Anchor::TOP, {}, Vec2(0, 390)});
+  panel.Add<ListPlacer>();
   dropdown.itemContainer = ScrollColumn(panel, "Options", Filling({4, 16, 4, 10}), 8);
   dropdown.itemContainer->Require<LayoutGroup>().stretchesAcross = true;
   dropdown.itemTemplate = {"option", BuildOption};
@@ -159,7 +170,7 @@ ColorPicker& ColorPickerBox(Widget& parent, std::string name, Place place) {
   Widget& track = Well(hueBar, "Track", Across(Anchor::CENTER, 0, 46), {}, 23);
   Picture(track, "Hues", sprites->hues, Filling(Insets::All(BAR_RIM))).preserveAspect = false;
 
-  // Added last and switched off meanwhile, since it wakes needing all its parts.
+  // Under a live parent the picker would wake before it has its parts.
   box.SetActive(false);
   auto& picker = box.Add<ColorPicker>();
   picker.hueSlider = AddSlider(hueBar);
