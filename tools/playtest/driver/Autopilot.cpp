@@ -1,0 +1,260 @@
+#include "playtest/driver/Autopilot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/Input.h"
+#include "platform/physics/Physics.h"
+
+namespace sky {
+namespace {
+
+// Metres and seconds.
+
+struct Manner {
+  float reaction;
+  float shortestPress;
+  float lookAhead;  // seconds of road to the point that it aims at
+  float lockUsed;   // the share of full lock that it plans a curve for
+};
+
+constexpr Manner EXPERT{0, 0, 0.45f, 0.8f};
+constexpr Manner HANDICAPPED{0.25f, 0.1f, 0.7f, 0.65f};
+
+constexpr struct {
+  float minLookAhead = 6;
+  float airLookAhead = 1.4f;  // seconds
+  float loopCosine = 0.8f;    // it aims no further round a loop than this
+  float steeringLag = 0.2f;   // seconds from a key to the path's turning
+  float braking = 10;
+  float topSpeed = 120;
+  float crawl = 5;
+  float overspeed = 1.5f;  // above the target, before it brakes
+  float respawnJump = 15;  // in one frame
+  float lostDistance = 30;
+
+  float stuckSpeed = 1.5f;
+  float stuckSeconds = 1.3f;
+  float backingSeconds = 1.4f;
+} DRIVING;
+
+constexpr struct {
+  float interval = 0.1f;
+  float minRange = 22;
+  float rangeSeconds = 1.9f;
+  float legLength = 16;
+  float height = 0.7f;
+  float halfWidth = 1.5f;  // of the car, with a margin
+  float laneWidth = 1.25f;
+  float edgeMargin = 2.2f;
+  float followGap = 7;
+  float swerveSpeed = 4;  // sideways
+  float nudgeSpeed = 2.5f;
+} LOOKOUT;
+
+const Manner& MannerOf(Autopilot::Skill skill) { return skill == Autopilot::Skill::Expert ? EXPERT : HANDICAPPED; }
+
+float SpeedOf(const CarController& car) { return car.Speed() / KMH_PER_MPS; }
+
+/// The speed from which the car can brake to `endSpeed` within the distance.
+float SpeedBefore(float endSpeed, float distance) {
+  return std::sqrt(endSpeed * endSpeed + 2 * DRIVING.braking * std::max(distance, 0.0f));
+}
+
+}  // namespace
+
+Autopilot::Autopilot(const WaypointsContainer& waypoints, Skill level) : route(waypoints), skill(level) {}
+
+void Autopilot::PressKeys(const CarInputs& inputs) {
+  const std::pair<Key, bool> keys[] = {{Key::Up, inputs.throttle > 0},     {Key::Down, inputs.brake > 0},
+                                       {Key::Left, inputs.steer < 0},      {Key::Right, inputs.steer > 0},
+                                       {Key::Space, inputs.handbrake > 0}, {Key::Shift, inputs.boost > 0}};
+  for (const auto& [key, isDown] : keys) {
+    if (Input::IsKeyHeld(key) != isDown) Input::Post(KeyEvent{key, isDown});
+  }
+}
+
+CarInputs Autopilot::Decide(const CarController& car) {
+  if (plannedCar != &car) PlanSpeeds(car);
+  if (Time::Delta() == 0) return acting;
+  FindPlace(car);
+
+  pending.push_back({Time::Now() + MannerOf(skill).reaction, Plan(car)});
+  for (; !pending.empty() && pending.front().time <= Time::Now(); pending.pop_front()) acting = pending.front().inputs;
+  return acting;
+}
+
+void Autopilot::FindPlace(const CarController& car) {
+  const Vec3 position = car.GetTransform().Position();
+  const bool hasJumped = !lastPosition || glm::distance(position, *lastPosition) > DRIVING.respawnJump;
+  lastPosition = position;
+  if (!hasJumped) progress = route.Locate(position, progress - DRIVING.respawnJump, progress + DRIVING.lostDistance);
+
+  const bool isLost = car.IsGrounded() && glm::distance(position, route.At(progress).position) > DRIVING.lostDistance;
+  if (hasJumped || isLost) progress = route.Locate(position, 0, route.Length());
+  if (!hasJumped) return;
+  pending.clear();
+  lane = stuckSeconds = backingSeconds = steeringOwed = secondsToNextLook = 0;
+}
+
+void Autopilot::PlanSpeeds(const CarController& car) {
+  plannedCar = car;
+  lastPosition.reset();
+  const std::vector<Route::Point>& points = route.Points();
+  speedLimits.resize(points.size());
+  for (size_t i = points.size(); i-- > 0;) {
+    float limit = std::min(points[i].advisedSpeed, DRIVING.topSpeed);
+    if (i + 1 < points.size()) {
+      limit = std::min(limit, SpeedBefore(speedLimits[i + 1], points[i + 1].distance - points[i].distance));
+    }
+    const float lockNeeded = points[i].curvature / MannerOf(skill).lockUsed;
+    while (limit > DRIVING.crawl && car.MaxCurvature(limit * KMH_PER_MPS) < lockNeeded) limit -= 0.5f;
+    speedLimits[i] = limit;
+  }
+}
+
+float Autopilot::TargetSpeed(float speed) const {
+  const float place = progress + speed * MannerOf(skill).reaction;
+  const size_t index = route.IndexAt(place);
+  const float toNext = route.Points()[index + 1].distance - place;
+  const bool isAdvised = std::isfinite(route.Points()[index].advisedSpeed);
+  const float limit = SpeedBefore(speedLimits[index + 1], toNext);
+  return isAdvised ? std::min(limit, std::max(speedLimits[index], speedLimits[index + 1])) : limit;
+}
+
+std::optional<Autopilot::Obstacle> Autopilot::LookAlong(const CarController& car, float offset, float range) const {
+  const CastFilter filter{~Layer::Mask(Layer::DEBRIS, Layer::CHARACTER), &car.Body()};
+  Route::Point from = route.At(progress);
+  for (float travelled = 0; travelled < range && from.distance < route.Length(); travelled += LOOKOUT.legLength) {
+    const Route::Point to = route.At(from.distance + LOOKOUT.legLength);
+    std::optional<Obstacle> nearest;
+    for (const float side : {offset - LOOKOUT.halfWidth, offset, offset + LOOKOUT.halfWidth}) {
+      const Vec3 start = from.position + from.Right() * side + from.up * LOOKOUT.height;
+      const Vec3 leg = to.position + to.Right() * side + to.up * LOOKOUT.height - start;
+      const auto hit = Physics::Raycast(start, Normalized(leg), glm::length(leg), filter);
+      // The road itself, where it rises, and a rail that a curve's chord cuts, do not face the car.
+      if (!hit || (!hit->body && glm::dot(hit->normal, Normalized(leg)) > -0.8f)) continue;
+      if (nearest && nearest->distance < travelled + hit->distance) continue;
+      nearest = {travelled + hit->distance, hit->body ? glm::dot(hit->body->Velocity(), from.forward) : 0,
+                 hit->collider->GetObject().layer == Layer::PROP};
+    }
+    if (nearest) return nearest;
+    from = to;
+  }
+  return std::nullopt;
+}
+
+void Autopilot::ChooseLane(const CarController& car) {
+  secondsToNextLook -= Time::Delta();
+  if (secondsToNextLook > 0) return;
+  secondsToNextLook = LOOKOUT.interval;
+  trafficSpeed.reset();
+  if (!car.IsGrounded()) return;
+
+  const float speed = SpeedOf(car);
+  const float range = LOOKOUT.minRange + speed * LOOKOUT.rangeSeconds;
+  const Route::Point here = route.At(progress);
+  const float offset = glm::dot(car.GetTransform().Position() - here.position, here.Right());
+  const float room = std::min(here.halfWidth, route.At(progress + range / 2).halfWidth) - LOOKOUT.edgeMargin;
+
+  // Of the lanes that stay free the longest, the one nearest to where it was going, with a leaning to the middle.
+  const auto scoreOf = [&](float candidate, float freeDistance) {
+    return freeDistance - std::abs(candidate - lane) - 1.5f * std::abs(candidate);
+  };
+  float bestLane = 0;
+  float bestScore = std::numeric_limits<float>::lowest();
+  const int lanesASide = std::max(static_cast<int>(room / LOOKOUT.laneWidth), 0);
+  for (int i = 0; i <= 2 * lanesASide; ++i) {
+    const float candidate = LOOKOUT.laneWidth * static_cast<float>(i % 2 ? -(i + 1) / 2 : i / 2);
+    const float clear = 2 * range;
+    if (scoreOf(candidate, clear) <= bestScore) continue;
+    const auto obstacle = LookAlong(car, candidate, range);
+    if (const float score = scoreOf(candidate, obstacle ? obstacle->distance : clear); score > bestScore) {
+      bestScore = score;
+      bestLane = candidate;
+    }
+  }
+  lane = bestLane;
+
+  const bool isOnClearLane = bestScore > range && std::abs(offset - lane) < LOOKOUT.laneWidth / 2;
+  const auto ahead = isOnClearLane ? std::nullopt : LookAlong(car, offset, range);
+  if (!ahead || ahead->givesWay) return;
+  const float gap = ahead->distance - LOOKOUT.followGap - speed * MannerOf(skill).reaction;
+  const float swerveSeconds = std::abs(offset - lane) / LOOKOUT.swerveSpeed + DRIVING.steeringLag;
+  if (bestScore > range && gap > (speed - ahead->speed) * swerveSeconds) return;
+  trafficSpeed = std::max(std::max(ahead->speed, 0.0f) + SpeedBefore(0, gap), LOOKOUT.nudgeSpeed);
+}
+
+float Autopilot::Steering(const CarController& car) const {
+  const Manner& manner = MannerOf(skill);
+  const Transform& transform = car.GetTransform();
+  const bool isFlying = !car.IsGrounded();
+  const Vec3 up = isFlying ? UP : car.GroundNormal();
+  const Vec3 velocity = ProjectOnPlane(car.Body().Velocity(), up);
+  const float speed = glm::length(velocity);
+  const float fullLock =
+      isFlying ? CarController::AIR_STEERING / std::max(speed * speed, 1.0f) : car.MaxCurvature(car.Speed());
+
+  // Like a player, it allows for the keys that it has decided on and that have yet to tell.
+  float turn = 0;
+  for (const Decision& decision : pending) turn += decision.inputs.steer * Time::Delta() * speed * fullLock;
+  const Vec3 heading = isFlying ? Normalized(velocity) : Normalized(ProjectOnPlane(transform.Forward(), up));
+  const Vec3 position = transform.Position() + glm::angleAxis(turn / 2, up) * velocity * manner.reaction;
+  const Vec3 forward = glm::angleAxis(turn, up) * heading;
+
+  const float start = progress + speed * manner.reaction;
+  float reach = DRIVING.minLookAhead + speed * (isFlying ? DRIVING.airLookAhead : manner.lookAhead);
+  while (!isFlying && reach > 2 * DRIVING.minLookAhead &&
+         glm::dot(route.At(start + reach).up, up) < DRIVING.loopCosine) {
+    reach *= 0.8f;
+  }
+  const Route::Point aim = route.At(start + reach);
+  Vec3 toAim = aim.position + aim.Right() * lane - position;
+  if (isFlying) toAim.y = 0;
+
+  const float sideways = glm::dot(toAim, glm::cross(up, forward));
+  if (!isFlying && glm::dot(toAim, forward) < 0) return sideways < 0 ? -3 : 3;
+  return 2 * sideways / std::max(glm::dot(toAim, toAim), 1.0f) / fullLock;
+}
+
+float Autopilot::PulseSteering(float amount) {
+  const float shortestPress = std::max(MannerOf(skill).shortestPress, Time::Delta());
+  steeringOwed += (std::clamp(amount, -1.0f, 1.0f) - steeringKey) * Time::Delta();
+  steeringOwed = std::clamp(steeringOwed, -shortestPress, shortestPress);
+  keySeconds += Time::Delta();
+  if (keySeconds < shortestPress) return steeringKey;
+
+  const float key = std::clamp(std::round(amount + steeringOwed / shortestPress), -1.0f, 1.0f);
+  if (key != steeringKey) keySeconds = 0;
+  return steeringKey = key;
+}
+
+CarInputs Autopilot::Plan(const CarController& car) {
+  if (HasArrived()) return {.brake = 1, .handbrake = 1};
+  const float speed = SpeedOf(car);
+  ChooseLane(car);
+  const float steering = Steering(car);
+
+  if (backingSeconds > 0) {
+    backingSeconds -= Time::Delta();
+    return {.brake = 1, .steer = -glm::sign(steering)};
+  }
+  const bool isStuck = car.CanControl() && car.IsEngineRunning() && speed < DRIVING.stuckSpeed;
+  stuckSeconds = isStuck ? stuckSeconds + Time::Delta() : 0;
+  if (stuckSeconds > DRIVING.stuckSeconds) {
+    stuckSeconds = 0;
+    backingSeconds = DRIVING.backingSeconds;
+  }
+
+  float target = std::min(TargetSpeed(speed), trafficSpeed.value_or(DRIVING.topSpeed));
+  // Far off its line, it slows until the lock is enough.
+  const bool isRunningWide = std::abs(steering) > 2 && car.IsGrounded() && car.GroundNormal().y > DRIVING.loopCosine;
+  if (isRunningWide) target = std::min(target, std::max(speed / 2, DRIVING.crawl));
+  const bool accelerates = speed < target || car.ForwardSpeed() < 0;
+  return {.throttle = accelerates ? 1.0f : 0,
+          .brake = !accelerates && speed > target + DRIVING.overspeed ? 1.0f : 0,
+          .steer = PulseSteering(steering),
+          .boost = accelerates && car.IsGrounded() && route.At(progress).useNitro ? 1.0f : 0};
+}
+
+}  // namespace sky

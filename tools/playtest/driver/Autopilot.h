@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/vehicle/CarController.h"
+#include "playtest/driver/Route.h"
+
+namespace sky {
+
+class WaypointsContainer;
+
+/// Drives a route with nothing but a player's inputs. Once a frame:
+///
+///     PlayerVehicle::Inputs() = autopilot.Decide(car);  // or Autopilot::PressKeys(autopilot.Decide(car));
+class Autopilot {
+ public:
+  enum class Skill {
+    Expert,
+    Handicapped,  ///< on-off keys, held for a tenth of a second at least, and a quarter of a second to react
+  };
+
+  explicit Autopilot(const WaypointsContainer& waypoints, Skill level = Skill::Expert);
+
+  /// What to press in the coming frame. Every input is on or off, so keys can stand for them.
+  CarInputs Decide(const CarController& car);
+  /// Presses and releases keys so that those held are the ones for `inputs`; the on-screen controls do the rest.
+  static void PressKeys(const CarInputs& inputs);
+
+  /// Metres along the route.
+  float Progress() const { return progress; }
+  /// Past the last waypoint, where it brakes to a stop.
+  bool HasArrived() const { return progress >= route.Length(); }
+
+ private:
+  struct Obstacle {
+    float distance;
+    float speed;  // along the route
+    bool givesWay;
+  };
+  struct Decision {
+    double time;
+    CarInputs inputs;
+  };
+
+  void FindPlace(const CarController& car);
+  void PlanSpeeds(const CarController& car);
+  float TargetSpeed(float speed) const;
+  std::optional<Obstacle> LookAlong(const CarController& car, float offset, float range) const;
+  void ChooseLane(const CarController& car);
+  /// -1 to 1 and beyond, for a target that full lock would miss.
+  float Steering(const CarController& car) const;
+  /// Turns a steering amount into left, right or nothing, whose mean over time is that amount.
+  float PulseSteering(float amount);
+  CarInputs Plan(const CarController& car);
+
+  Route route;
+  Skill skill;
+  Ref<const CarController> plannedCar;
+  std::vector<float> speedLimits;  // m/s at each point, with room to brake for those that follow
+
+  float progress = 0;
+  std::optional<Vec3> lastPosition;
+  float lane = 0;  // metres right of the middle
+  std::optional<float> trafficSpeed;
+  float secondsToNextLook = 0;
+  float stuckSeconds = 0;
+  float backingSeconds = 0;
+
+  float steeringKey = 0;
+  float steeringOwed = 0;  // seconds of full lock
+  float keySeconds = 0;
+  std::deque<Decision> pending;  // made, but not yet acted on
+  CarInputs acting;
+};
+
+}  // namespace sky
