@@ -50,6 +50,8 @@ enum class BannerPos { None, Center, TopCenter, BottomCenter, LeftCenter, RightC
 /// It may outlive a screen, so wrap it in `WhileAlive`.
 using AdResult = std::function<void(AdEvent, AdType)>;
 
+constexpr bool IsShowUnderWay(AdEvent status) { return status == AdEvent::Show || status == AdEvent::ShowSuccess; }
+
 constexpr bool IsRewarded(AdType type) { return type == AdType::Reward || type == AdType::RewardInter; }
 
 constexpr bool IsFullScreen(AdType type) {

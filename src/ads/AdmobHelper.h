@@ -73,7 +73,7 @@ class AdmobHelper : public AdsBase<AdmobHelper> {
   void BannerShow() override;
   void BannerHide() override;
   void BannerDestroy() override;
-  void OnBannerAdLoaded();
+  void OnBannerAdLoaded() override;
   void OnBannerAdLoadFailed(const std::any& obj);
   /// Queued on the dispatcher. The offset is in dp, with Y up.
   static void SetAdCustomPosition(std::shared_ptr<BannerView> ad, BannerPos adPosition, Int2 adPositionOffset);
@@ -101,12 +101,14 @@ class AdmobHelper : public AdsBase<AdmobHelper> {
   void SetUp(AdType type);
   void Load(AdType type);
   void OnLoadAnswer(AdType type, std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error);
-  void MarkReady(const Unit& unit);
+  void MarkReady(AdType type);
   void NoteLoadFailure(AdType type, const std::any& obj);
   void NoteShowFailure(AdType type, const std::any& obj);
   Routine DOShow(AdType type, AdResult onSuccess, std::string placementName, std::string itemName);
   Routine DOBeginRewardInterShow(AdResult onSuccess);
   void Present(const Unit& unit);
+  void OnRewardEarned(AdType type, const std::optional<AdReward>& reward);
+  void OnAdClosed(AdType type);
 
   bool isInit = false;
   bool isInitializing = false;

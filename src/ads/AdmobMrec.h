@@ -16,6 +16,9 @@ class AdmobMrec : public Component {
   /// (the view or null, outcome). May be empty.
   using LoadResult = std::function<void(BannerView*, AdEvent)>;
 
+  /// Seconds, for a load that the game asks for in passing.
+  static constexpr float LOAD_TIME_OUT = 5;
+
   std::string TAG = "ADMOB MREC";
   BannerPos adPosition = BannerPos::TopCenter;
   Int2 adPositionOffset{0, 0};

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <string>
-#include <string_view>
 
 #include "ads/AdTypes.h"
 #include "platform/core/Component.h"
@@ -63,6 +62,7 @@ class AdAdapter : public Component, public IAdsBase {
   virtual void InterOnClose(const std::any& /*obj*/, const Action& actionOnClose) {
     OnClose(InterSlot(), actionOnClose);
   }
+  virtual void OnBannerAdLoaded();
 
  protected:
   /// Seconds between a show's announcement and the ad. Real time, since a paused game can ask for an ad too.
@@ -97,6 +97,8 @@ class AdAdapter : public Component, public IAdsBase {
   void SetStatus(const Slot& slot, AdEvent value);
   /// Sets the status and gives it to the pending callback as its last answer.
   void Conclude(const Slot& slot, AdEvent outcome);
+  /// An error in the caller's code is logged, so that it cannot leave a show half done.
+  static void Tell(const AdResult& caller, AdEvent event, AdType type);
   void OnReady(const Slot& slot);
   void OnLoadFailed(const Slot& slot);
   void OnShowFailed(const Slot& slot);
@@ -104,6 +106,8 @@ class AdAdapter : public Component, public IAdsBase {
   /// Does nothing once the budget is used up.
   void ScheduleRetry(int& reloadCount, int reloadMax, float retryStep, Action load);
 
+  /// How the banner's log lines end.
+  static std::string BannerPositionText();
   // With the tag; the first two only in debug mode.
   void LogDebug(const std::string& line) const;
   void LogWarning(const std::string& line) const;

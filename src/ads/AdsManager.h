@@ -191,7 +191,7 @@ class AdsManager : public Component {
   static inline RunLocal<bool> interToReward;
   static inline RunLocal<BannerPos> lastMrecPos;
   static inline RunLocal<Int2> lastOffsetPosition;
-  static inline RunLocal<bool> internetStatus;
+  static inline RunLocal<bool> internetStatus;  // whether it was reachable
   static RunLocal<Pacing> pacing;
 };
 

@@ -10,6 +10,8 @@
 
 namespace sky {
 
+class JsonEntry;
+
 /// The AdMob ids of one platform. Each list is a rotation: a failed load moves on to the next id.
 struct AdUnitId {
   using Ids = std::vector<std::string>;
@@ -47,8 +49,8 @@ class AdsSettings {
 
   /// Null when the asset is missing.
   static std::shared_ptr<AdsSettings> Instance();
-  /// A field that the text leaves out keeps its default. Throws on a malformed text or an unknown name.
-  static AdsSettings FromJson(const std::string& text);
+  /// A field that is left out keeps its default. Throws at the first mistake, naming its entry.
+  static AdsSettings FromJson(const JsonEntry& root);
 
   /// In order of priority; the first is the default network.
   std::vector<AdMediation> adsNetWork{AdMediation::IRON, AdMediation::ADMOB};

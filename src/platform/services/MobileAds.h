@@ -93,10 +93,7 @@ class BannerView {
 };
 
 /// The makings of an ad that the game lays out itself. Any text may be empty and any picture null.
-class NativeAd {
- public:
-  virtual ~NativeAd() = default;
-
+struct NativeAdContent {
   std::string headline;
   std::string body;
   std::string advertiser;
@@ -107,6 +104,11 @@ class NativeAd {
   std::shared_ptr<Texture> icon;
   std::shared_ptr<Texture> adChoicesLogo;
   std::vector<std::shared_ptr<Texture>> images;
+};
+
+class NativeAd : public NativeAdContent {
+ public:
+  virtual ~NativeAd() = default;
 
   /// Raised once, soon after the first view has been registered.
   Event<const AdValue&> onPaid;
