@@ -65,7 +65,7 @@ void BuildEffects(GameObject& root, const CarDimensions& dimensions) {
 
 }  // namespace
 
-void BuildCarRig(GameObject& root, int carId) {
+CarModel BuildCarRig(GameObject& root, int carId) {
   const CarDimensions& dimensions = CarDimensionsOf(carId);
   const CarModel model = BuildCarModel(root, carId);
   root.tag = PLAYER_TAG;
@@ -84,6 +84,7 @@ void BuildCarRig(GameObject& root, int carId) {
   root.Add<CarDamage>().excludedNames = {model.fakeShadow->name};
   root.Add<CarAudio>();
   BuildEffects(root, dimensions);
+  return model;
 }
 
 }  // namespace sky

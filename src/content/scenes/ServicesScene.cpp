@@ -6,8 +6,12 @@
 #include "framework/GameStateManager.h"
 #include "framework/KeptAcrossLoads.h"
 #include "framework/UIAnim.h"
+#include "gameplay/modes/SPCityGameManager.h"
 #include "gameplay/progress/UserDataManager.h"
+#include "platform/render/Camera.h"
+#include "shell/MusicManager.h"
 #include "shell/ScreenUtils.h"
+#include "ui/UIInstance.h"
 
 namespace sky {
 namespace {
@@ -21,7 +25,15 @@ void BuildUIRoot(GameObject& root) {
   canvas.Add<KeptAcrossLoads>();
   canvas.Add<ScreenUtils>().OnValidate();
   canvas.Add<UIAnimManager>();
-  Group(canvas, "SafeArea");
+
+  auto& ui = canvas.Add<UIInstance>();
+  ui.uiCamera = canvas.CreateChild("uiCamera").Add<Camera>();
+  ui.uiCamera->SetEnabled(false);  // widgets are drawn over the main camera's view
+  // Clear, because the strip also lies over the road: a native banner brings its own backing.
+  ui.nativeBG = Group(canvas, "nativeBG", Across(Anchor::BOTTOM, 0, 160)).Add<Image>();
+  ui.nativeBG->SetColor(CLEAR);
+  Widget& safeArea = Group(canvas, "SafeArea");
+  ui.safeAreaRect = RectOf(safeArea);
 }
 
 void BuildServicesScene(GameObject& root) {
@@ -29,7 +41,7 @@ void BuildServicesScene(GameObject& root) {
   AddCatalogue(root.CreateChild("GameDataManager"));
   root.CreateChild("UserDataManager").Add<UserDataManager>();
   BuildUIRoot(root);
-  BuildShellServices(root);
+  BuildShellServices(root).music.GetObject().Add<GameMusicSoundController>();
 }
 
 }  // namespace

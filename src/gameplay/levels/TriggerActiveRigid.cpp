@@ -14,7 +14,6 @@ void TriggerActiveRigid::OnValidate() {
   if ((body = target->Get<Rigidbody>())) {
     mass = body->Mass();
     body->SetKinematic(true);
-    body->SetDetectCollisions(false);
     Log::Warning("Please remove Rigidbody in " + target->name + " to improve Performance");
   }
 
@@ -31,7 +30,8 @@ void TriggerActiveRigid::ActiveRigid(bool active) {
   interactiveCollider->SetEnabled(active);
   body = target->GetOrAdd<Rigidbody>();
   body->SetKinematic(!active);
-  body->SetDetectCollisions(active);
+  // Asleep it is its disabled collider that keeps it out of collisions: the trigger belongs to this body too.
+  body->SetDetectCollisions(true);
   body->SetMass(mass);
 }
 

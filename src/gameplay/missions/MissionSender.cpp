@@ -54,6 +54,10 @@ void NitroPickupMissionSender::OnTriggerEnter(Collider& other) {
   if (IsPlayer(other)) SendMissionAmount();
 }
 
+void ObstacleMissionSender::OnTriggerEnter(Collider& other) {
+  if (const auto* own = Get<Collider>(); own && own->IsTrigger()) PlayerTouch::OnTriggerEnter(other);
+}
+
 void ObstacleMissionSender::OnPlayerEnter() {
   RampGameManager* game = RampGameManager::Current();
   if (std::exchange(isSended, true) || !game) return;

@@ -42,6 +42,9 @@ class ObstacleMissionSender : public PlayerTouch {
   int obstacleValue = 1;
   int pointValue = 1;
 
+  /// Only a trigger of its own object: one that a child has, to wake the prop, is no hit.
+  void OnTriggerEnter(Collider& other) override;
+
  private:
   void OnPlayerEnter() override;
 

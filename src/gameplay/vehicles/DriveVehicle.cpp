@@ -16,6 +16,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scenes.h"
+#include "platform/physics/Physics.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ThirdPersonCharacter.h"
 #include "platform/widgets/Button.h"
@@ -35,6 +36,15 @@ void PlayDoorSound(const Ref<AudioSource>& source) {
   if (!source) return;
   source->volume = SoundManager::Volume();
   source->Play();
+}
+
+/// The door, unless that is beyond a fence or under the ground: then the roof.
+Vec3 PlaceToStepOut(Vec3 seat, Vec3 door) {
+  constexpr float HIP_HEIGHT = 0.6f, ELBOW_ROOM = 0.4f, ROOF_HEIGHT = 2.2f;
+  const Vec3 way = door + UP * HIP_HEIGHT - seat;
+  const bool isBlocked =
+      Physics::Raycast(seat, Normalized(way), glm::length(way) + ELBOW_ROOM, {Layer::Mask(Layer::DEFAULT)}).has_value();
+  return isBlocked ? seat + UP * ROOF_HEIGHT : door;
 }
 
 template <class T>
@@ -103,7 +113,8 @@ void DriveVehicle::TakeOver(CarController& car) {
 void DriveVehicle::GetOutCar() {
   GetObject().SetParent(&CharactersManager::instance->GetObject());
   // Upright, however the car lies.
-  GetTransform().SetPose({door->Position(), LookRotation(ProjectOnPlane(door->Forward(), UP))});
+  GetTransform().SetPose(
+      {PlaceToStepOut(sitPoint->Position(), door->Position()), LookRotation(ProjectOnPlane(door->Forward(), UP))});
   SetOnFoot(true);
   m_Animator->SetBool("DriveCar", false);
   PlayDoorSound(carComponents->carSounds.openDoor);

@@ -27,9 +27,12 @@ RepairState PlayerRepairState() {
 
 void UIRepairCarController::Show() { uiAnim->Show(); }
 
+void UIRepairCarController::ShowInPlay() {
+  if (GameStateManager::CurrentState() == GameState::Play && uiAnim->Status() == UIAnimStatus::IsHide) Show();
+}
+
 void UIRepairCarController::ShowIfDamaged() {
-  const bool isNeeded = GameStateManager::CurrentState() == GameState::Play && PlayerRepairState() != RepairState::None;
-  if (isNeeded && uiAnim->Status() == UIAnimStatus::IsHide) Show();
+  if (PlayerRepairState() != RepairState::None) ShowInPlay();
 }
 
 void UIRepairCarController::Hide() {
