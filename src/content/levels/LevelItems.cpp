@@ -8,6 +8,7 @@
 #include "gameplay/levels/TriggerActiveRigid.h"
 #include "gameplay/missions/MissionSender.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/EnumName.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "shell/SoundManager.h"
