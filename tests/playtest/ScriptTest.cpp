@@ -2,8 +2,10 @@
 
 #include <sstream>
 
+#include "framework/GameStateManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
+#include "support/DrivingTest.h"
 #include "support/GameTest.h"
 
 namespace sky {
@@ -54,6 +56,25 @@ TEST_F(ScriptTest, WaitsTapsAndHoldsKeysAsAPlayerWould) {
   EXPECT_TRUE(Input::IsKeyHeld(Key::Space));
 }
 
+TEST_F(ScriptTest, DrivesTheNearestRouteByKeysUntilTheStateChanges) {
+  GameObject::Create("States").Add<GameStateManager>();
+  Ribbon({900, 0, 0}).Add({100}).Build();
+  Ribbon road({0, 0, -10});
+  road.Add({60}).Add({.length = 150, .turn = -90}).Add({60}).Build();
+  const CarController& car = DrivingTest::SpawnCar();
+  app->On(Phase::Input).Subscribe([&] {
+    CarInputs& inputs = PlayerVehicle::Inputs();
+    inputs.throttle = Input::IsKeyHeld(Key::Up);
+    inputs.brake = Input::IsKeyHeld(Key::Down);
+    inputs.steer = Input::IsKeyHeld(Key::Right) - Input::IsKeyHeld(Key::Left);
+    if (glm::distance(car.GetTransform().Position(), road.cursor.position) < 20) GameStateManager::Complete();
+  });
+
+  Play("drive\nuntil Complete 0");
+  EXPECT_LT(Time::Now(), 30);
+  EXPECT_FALSE(Input::IsKeyHeld(Key::Up));
+}
+
 TEST_F(ScriptTest, SaysWhichStepWasMissedAndWhy) {
   Widget& cover = CreateWidget(*canvas, "Cover", {300, 300});
   RectOf(cover).SetAnchoredPosition({-200, 0});
@@ -67,6 +88,7 @@ TEST_F(ScriptTest, SaysWhichStepWasMissedAndWhy) {
       {"until Right 1", "did not show within 1 s"},
       {"until Play 2", "Play did not come"},
       {"tap Cover\nwait soon", "not a step"},
+      {"drive", "in no car"},
       {"key F13 down", "not a step"},
   };
   for (const auto& [lines, reason] : cases) {

@@ -40,9 +40,11 @@ class Ribbon {
 };
 
 class DrivingTest : public AppTest {
- protected:
+ public:
   /// The player's car, ready to go.
   static CarController& SpawnCar(int carId = 0, const Pose& pose = {});
+
+ protected:
   static Collider& AddBox(Vec3 center, Vec3 size);
   /// With its top at height 0.
   static Collider& AddGround() { return AddBox({0, -5, 0}, {4000, 10, 4000}); }

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <optional>
 
 #include "framework/GameStateManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scenes.h"
+#include "platform/vehicle/Waypoint.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetQuery.h"
@@ -61,6 +63,19 @@ bool IsOnScreen(const RectTransform& rect) {
   return bounds.Max().x > 0 && bounds.Max().y > 0 && bounds.position.x < screen.x && bounds.position.y < screen.y;
 }
 
+const WaypointsContainer* NearestRoute(Vec3 position) {
+  const WaypointsContainer* nearest = nullptr;
+  float least = std::numeric_limits<float>::max();
+  for (const WaypointsContainer* route : Scenes::FindAll<WaypointsContainer>()) {
+    for (const Ref<Waypoint>& waypoint : route->waypoints) {
+      const float distance = glm::distance(position, waypoint->GetTransform().Position());
+      if (distance < least) nearest = route;
+      least = std::min(least, distance);
+    }
+  }
+  return nearest;
+}
+
 [[noreturn]] void Miss(const std::string& reason) { throw MissedStep(reason + "\n" + Driver::DescribeScreen()); }
 
 }  // namespace
@@ -99,6 +114,22 @@ void Driver::PressKey(Key key) {
 
 void Driver::Type(std::string text) {
   Input::Post(TextEvent{std::move(text)});
+  RunFrames();
+}
+
+void Driver::Drive(float limitSeconds, Autopilot::Skill skill) {
+  if (!PlayerVehicle::Active()) Miss("Cannot drive: the player is in no car");
+  const WaypointsContainer* route = NearestRoute(PlayerVehicle::Active()->GetTransform().Position());
+  if (!route) Miss("Cannot drive: there is no route to follow");
+
+  Autopilot autopilot(*route, skill);
+  const GameState state = GameStateManager::CurrentState();
+  for (int frame = 0; frame * FRAME < limitSeconds && GameStateManager::CurrentState() == state; ++frame) {
+    const CarController* car = PlayerVehicle::Active();
+    Autopilot::PressKeys(car ? autopilot.Decide(*car) : CarInputs{});
+    RunFrames();
+  }
+  Autopilot::PressKeys({});
   RunFrames();
 }
 

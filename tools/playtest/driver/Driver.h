@@ -8,6 +8,7 @@
 #include "framework/GameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "playtest/driver/Autopilot.h"
 #include "playtest/driver/Harness.h"
 
 namespace sky {
@@ -23,6 +24,8 @@ struct MissedStep : std::runtime_error {
 /// "UIRate/closeButton".
 class Driver : public Harness {
  public:
+  static constexpr float UNTIL_LIMIT = 60, DRIVE_LIMIT = 300;  // seconds
+
   /// Quits, and launches the game with `facts`. Its first scene loads in the first frame.
   void Launch();
 
@@ -35,9 +38,12 @@ class Driver : public Harness {
   /// Into the field that is being edited.
   void Type(std::string text);
 
+  /// The autopilot works the keys along the nearest route, until the time is up or the game state changes.
+  void Drive(float limitSeconds = DRIVE_LIMIT, Autopilot::Skill skill = Autopilot::Skill::Expert);
+
   /// Waits for a game state, a loaded scene or a shown object of that name.
-  void Until(std::string_view name, float limitSeconds = 60);
-  void Until(GameState state, float limitSeconds = 60);
+  void Until(std::string_view name, float limitSeconds = UNTIL_LIMIT);
+  void Until(GameState state, float limitSeconds = UNTIL_LIMIT);
 
   /// An active object which, if it is a widget, lies on the screen; or null.
   static GameObject* FindShown(std::string_view name);

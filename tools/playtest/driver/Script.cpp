@@ -13,7 +13,6 @@
 namespace sky {
 namespace {
 
-constexpr float UNTIL_LIMIT = 60;
 constexpr double LONGEST_WAIT = 1e6;
 
 std::optional<float> ParseSeconds(std::string_view text) {
@@ -61,7 +60,11 @@ Script::Work Script::Parse(const std::string& line) {
     return [=](Driver& driver, std::ostream&) { driver.SetKey(*key, last == "down"); };
   }
   if (const auto limit = ParseSeconds(last); verb == "until" && !rest.empty()) {
-    return [=](Driver& driver, std::ostream&) { driver.Until(limit ? head : rest, limit.value_or(UNTIL_LIMIT)); };
+    return
+        [=](Driver& driver, std::ostream&) { driver.Until(limit ? head : rest, limit.value_or(Driver::UNTIL_LIMIT)); };
+  }
+  if (const auto limit = ParseSeconds(rest); verb == "drive" && (limit || rest.empty())) {
+    return [=](Driver& driver, std::ostream&) { driver.Drive(limit.value_or(Driver::DRIVE_LIMIT)); };
   }
   if (verb == "ui" && rest.empty()) {
     return [](Driver&, std::ostream& out) { out << Driver::DescribeScreen() << std::flush; };
