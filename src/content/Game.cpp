@@ -1,6 +1,10 @@
 #include "content/Game.h"
 
 #include "content/models/Models.h"
+#include "content/scenes/LaunchScenes.h"
+#include "content/scenes/MainMenuScene.h"
+#include "content/scenes/ServicesScene.h"
+#include "content/screens/AdScreens.h"
 #include "content/sounds/Sounds.h"
 #include "platform/core/Scenes.h"
 
@@ -11,6 +15,10 @@ AppFacts GameFacts() { return {.identifier = "com.brackwater.skyvault", .version
 void RegisterContent() {
   RegisterSounds();
   RegisterModels();
+  RegisterAds();
+  RegisterLaunchScenes();
+  RegisterServicesScene();
+  RegisterMainMenuScene();
 }
 
 void LaunchGame() {

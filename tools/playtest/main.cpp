@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   std::string file;
   CLI::App* run = options.add_subcommand("run", "Play a script")->callback([&] { Commands::Run(driver, file); });
   run->add_option("FILE", file, "One step a line; - is standard input")->required();
-  run->footer("Steps: wait S | tap NAME | key NAME down|up | until NAME [S] | drive [S] | ui | shot FILE.png");
+  run->footer("Steps: menu | wait S | tap NAME | key NAME down|up | until NAME [S] | drive [S] | ui | shot FILE.png");
 
   try {
     options.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include "content/models/CarModels.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/kit/Painter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelPicture.h"
 #include "platform/tween/TweenAnimation.h"
 
@@ -59,6 +60,7 @@ SpritePtr HeroCarSprite() {
     const CarDimensions& dimensions = CarDimensionsOf(HERO_CAR);
     const CarModel car = BuildCarModel(root, HERO_CAR);
     car.fakeShadow->SetActive(false);
+    car.body->material->color = Theme::RED;
     AddWheels(car, dimensions, dimensions.defaultWheel);
   };
   return Sprite::FromTexture(ModelPicture(build, shot));
@@ -81,7 +83,7 @@ void AddCloud(Widget& art, const SpritePtr& sprite, Vec2 anchor, Vec2 position, 
 }
 
 void AddCar(Widget& art) {
-  Widget& spot = Group(art, "Flight", CenteredAt(Anchor::CENTER, {330, -45}, Vec2(720, 420)));
+  Widget& spot = Group(art, "Flight", CenteredAt(Anchor::CENTER, {410, 0}, Vec2(720, 420)));
   spot.GetTransform().SetLocalRotation(FromEuler({0, 0, CLIMB}));
   const struct { float x, y, length; } streaks[] = {{-250, 40, 330}, {-290, -25, 420}, {-260, -90, 280}};
   for (const auto& [x, y, length] : streaks) {
@@ -108,7 +110,7 @@ void BuildTitleArt(Widget& canvas) {
   Widget& art = Group(canvas, "TitleArt");
   Backdrop(art, ZENITH);
   Picture(art, "Haze", Theme::Fade({0, -1}), Filling(), HORIZON).preserveAspect = false;
-  Sunburst(art, CenteredAt(Anchor::CENTER, {330, -45}, Vec2(1200)), Color::Hex(0xFFF3C4, 0.55f));
+  Sunburst(art, CenteredAt(Anchor::CENTER, {410, 0}, Vec2(1200)), Color::Hex(0xFFF3C4, 0.55f));
 
   const SpritePtr cloud = CloudSprite();
   AddCloud(art, cloud, Anchor::TOP_LEFT, {190, -330}, 330, 0.7f);

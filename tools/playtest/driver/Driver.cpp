@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <algorithm>
 #include <optional>
 
 #include "framework/GameStateManager.h"
@@ -16,6 +17,8 @@
 namespace sky {
 namespace {
 
+constexpr char SPLASH[] = "Splash";
+constexpr float LAUNCH_LIMIT = 90;  // seconds for one stage, when every service runs out of time
 constexpr int FINGER = 0;
 constexpr float RESTING_STEP = 1.5f;  // pixels a frame; a button that only pulses or bobs stays below it
 
@@ -83,6 +86,29 @@ const WaypointsContainer* NearestRoute(Vec3 position) {
 void Driver::Launch() {
   Relaunch();
   LaunchGame();
+}
+
+void Driver::ReachMenu() {
+  Until(SPLASH, 1);
+  const Ref<GameObject> splash = FindShown(SPLASH);
+  const auto playUntilOffered = [&](std::initializer_list<std::string_view> names) {
+    const auto isDue = [&] { return !splash || std::ranges::any_of(names, CanTap); };
+    if (!RunUntil(isDue, LAUNCH_LIMIT)) Miss("The launch did not end");
+  };
+  const auto tapIfOffered = [&](std::string_view name) {
+    if (CanTap(name)) Tap(name);
+  };
+
+  playUntilOffered({"consentAccept", "brandItems", "adClose"});
+  tapIfOffered("consentAccept");
+  playUntilOffered({"brandItems", "adClose"});
+  if (CanTap("brandItems")) {
+    Tap("brandItems");
+    Tap("confirmBtn");
+  }
+  playUntilOffered({"adClose"});
+  tapIfOffered("adClose");
+  playUntilOffered({});
 }
 
 void Driver::Tap(std::string_view name, float limitSeconds) {

@@ -66,6 +66,9 @@ Script::Work Script::Parse(const std::string& line) {
   if (const auto limit = ParseSeconds(rest); verb == "drive" && (limit || rest.empty())) {
     return [=](Driver& driver, std::ostream&) { driver.Drive(limit.value_or(Driver::DRIVE_LIMIT)); };
   }
+  if (verb == "menu" && rest.empty()) {
+    return [](Driver& driver, std::ostream&) { driver.ReachMenu(); };
+  }
   if (verb == "ui" && rest.empty()) {
     return [](Driver&, std::ostream& out) { out << Driver::DescribeScreen() << std::flush; };
   }

@@ -11,7 +11,7 @@ namespace sky {
 
 /// Steps for a driver, one a line. A line that starts with "#" is a comment.
 ///
-///     wait S | tap NAME | key NAME down|up | until NAME [S] | drive [S] | ui | shot FILE.png
+///     menu | wait S | tap NAME | key NAME down|up | until NAME [S] | drive [S] | ui | shot FILE.png
 class Script {
  public:
   /// Throws for a line that is no step, so that a slip at the end shows before the run and not after it.
