@@ -58,7 +58,6 @@ void FillAdsManager(GameObject& object) {
   manager.admob->mRec = object.CreateChild("mRec").Add<AdmobMrec>();
   manager.admob->appOpen = object.CreateChild("appOpen").Add<AdmobAppOpen>();
   manager.adsToast = BuildToast(object);
-  object.Add<AdvertyHelper>();
 }
 
 }  // namespace
@@ -73,7 +72,10 @@ void RegisterAds() {
 }
 
 AdsManager& BuildAdsManager(GameObject& parent) {
-  return Instantiate({AdsManager::TEMPLATE_NAME, FillAdsManager}, &parent).Require<AdsManager>();
+  GameObject& object = Instantiate({AdsManager::TEMPLATE_NAME, FillAdsManager}, &parent);
+  // Not part of the template: with it the start-up waits for the save, which only the launch loads.
+  object.Add<AdvertyHelper>();
+  return object.Require<AdsManager>();
 }
 
 GameObject& BuildBannerArea(GameObject& parent) {

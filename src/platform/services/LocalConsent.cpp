@@ -63,9 +63,11 @@ void LocalConsent::OpenForm(Callback onDismissed) {
   });
 }
 
+void LocalConsent::Remember(bool accepted) { Store(accepted ? ACCEPTED : DECLINED); }
+
 void LocalConsent::Decide(bool accepted) {
   if (!IsFormOpen()) return;
-  Store(accepted ? ACCEPTED : DECLINED);
+  Remember(accepted);
   if (form) Destroy(*form);
   form = nullptr;
   for (const Callback& onDismissed : std::exchange(waitingForForm, {})) onDismissed(std::nullopt);

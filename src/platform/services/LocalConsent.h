@@ -22,6 +22,8 @@ class LocalConsent : public Consent {
   bool IsFormOpen() const { return !waitingForForm.empty(); }
   /// Keeps the player's answer and closes the form, if it is open.
   void Decide(bool accepted);
+  /// Keeps an answer without asking, as if it had been given in an earlier run.
+  static void Remember(bool accepted);
 
   ConsentStatus Status() const override;
   bool CanRequestAds() const override;
