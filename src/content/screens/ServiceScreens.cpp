@@ -172,8 +172,8 @@ AdmobNativeUI& BuildNativeAd(Widget& parent, std::string name, NativeAdShape sha
   view.adHeadLine = Label(card, "adHeadLine", "", layout.headline, 34, WHITE, Anchor::LEFT);
   view.adBody = Paragraph(card, "adBody", "", layout.body, 26, WHITE, Anchor::LEFT);
   view.advertiser = Paragraph(card, "advertiser", "", layout.advertiser, 22, Theme::MIST, Anchor::LEFT);
-  Badge(card, "Mark", "ad.mark", At(Anchor::TOP_LEFT, layout.advertiser.position - Vec2(70, 0), Vec2(60, 30)),
-        Theme::VIOLET);
+  const Place markPlace = At(Anchor::TOP_LEFT, layout.advertiser.position - Vec2(70, 0), Vec2(60, 30));
+  Paragraph(Plate(card, "Mark", markPlace, Theme::AMBER, 8), "Text", "ad.mark", Filling(), 22, Theme::INK);
   view.adChoice = Picture(card, "adChoice", nullptr, At(Anchor::TOP_RIGHT, {-10, -10}, Vec2(26)));
 
   Widget& action = Plate(card, "callToAction", layout.callToAction, Theme::VIOLET);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float RETRY_SECONDS = 30;
 constexpr float SMALLEST_ICON = 110, LARGEST_ICON = 190;
+constexpr float BANNER_MARGIN = 30;
 constexpr int OVERLAY_SORT_ORDER = 40;
 constexpr double PAY_PER_AD = 0.004;
 
@@ -198,7 +199,8 @@ void LocalAudioAds::SetIconSize(const std::string& id, int size) {
 }
 
 void LocalAudioAds::SetBannerPosition(const std::string& id, AudioAdPosition position) {
-  SetIconPosition(id, position, 0, 0);
+  const Vec2 margin = glm::abs(AnchorOf(position) * 2.0f - 1.0f) * BANNER_MARGIN;
+  if (Placement* placement = Find(id)) placement->spot = {std::nullopt, position, margin};
 }
 
 void LocalAudioAds::SetColors(const std::string& id, Color progressBar, Color background, Color animation) {
