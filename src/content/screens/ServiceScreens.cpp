@@ -156,7 +156,8 @@ AdmobNativeUI& BuildNativeAd(Widget& parent, std::string name, NativeAdShape sha
   const NativeAdLayout layout = LayoutOf(shape);
   if (!place.sizeDelta) place.sizeDelta = layout.size;
   Widget& root = Group(parent, std::move(name), place);
-  Widget& card = Card(root, "containter", Filling());
+  Widget& card = Plate(root, "containter", Filling(), Theme::NAVY);
+  card.Require<Image>().takesTaps = true;
 
   auto& view = root.Add<AdmobNativeUI>();
   view.containter = card;
