@@ -10,4 +10,15 @@ namespace sky::Commands {
 /// Plays the script in a file; "-" is standard input.
 void Run(Driver& driver, const std::string& file);
 
+struct LevelsOptions {
+  int car = 0;
+  std::string only;  ///< the start of a level's name; empty for all
+  bool isHandicapped = false;
+  bool hasDetails = false;
+  std::filesystem::path pictures;  ///< a folder; empty for none
+};
+
+/// The autopilot plays every level that can be won.
+void Levels(Driver& driver, const LevelsOptions& options);
+
 }  // namespace sky::Commands

@@ -9,6 +9,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/host/Offscreen.h"
+#include "playtest/driver/LevelPlay.h"
 
 namespace sky {
 namespace {
@@ -64,7 +65,10 @@ Script::Work Script::Parse(const std::string& line) {
         [=](Driver& driver, std::ostream&) { driver.Until(limit ? head : rest, limit.value_or(Driver::UNTIL_LIMIT)); };
   }
   if (const auto limit = ParseSeconds(rest); verb == "drive" && (limit || rest.empty())) {
-    return [=](Driver& driver, std::ostream&) { driver.Drive(limit.value_or(Driver::DRIVE_LIMIT)); };
+    return [=](Driver& driver, std::ostream&) {
+      if (!PlayerVehicle::Active()) GetIntoCar(driver);
+      driver.Drive(limit.value_or(Driver::DRIVE_LIMIT));
+    };
   }
   if (verb == "menu" && rest.empty()) {
     return [](Driver& driver, std::ostream&) { driver.ReachMenu(); };
