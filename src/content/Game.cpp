@@ -1,7 +1,9 @@
 #include "content/Game.h"
 
 #include "content/models/Models.h"
+#include "content/models/Playables.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/PlayScenes.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ServicesScene.h"
 #include "content/screens/AdScreens.h"
@@ -19,6 +21,8 @@ void RegisterContent() {
   RegisterLaunchScenes();
   RegisterServicesScene();
   RegisterMainMenuScene();
+  RegisterPlayables();
+  RegisterPlayScenes();
 }
 
 void LaunchGame() {
