@@ -75,6 +75,7 @@ CarModel BuildCarRig(GameObject& root, int carId) {
   auto& car = root.Add<CarController>();
   car.handling = HANDLING.at(carId);
   car.hull = BuildHull(*model.model->Parent(), dimensions);
+  car.roofHeight = dimensions.hullCenter.y + dimensions.hullSize.y / 2;
   // At the hubs' height and midway between them, so that the car stands level on equal springs.
   const Vec3 middle = (dimensions.wheels.front() + dimensions.wheels.back()) / 2.0f;
   car.centerOfMass = root.CreateChild("COM", middle).GetTransform();

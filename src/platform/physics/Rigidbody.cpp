@@ -10,7 +10,9 @@ constexpr float MIN_MASS = 0.001f;
 
 /// The body with its mass, shape and pose up to date, as an impulse needs them.
 btRigidBody& Settled(BodyProxy& proxy) {
-  if (proxy.needsRebuild) PhysicsWorld::Current().Flush();
+  PhysicsWorld& world = PhysicsWorld::Current();
+  if (proxy.needsRebuild) world.Flush();
+  if (proxy.isInWorld && !proxy.body.IsKinematic()) world.FollowTransform(proxy);
   return proxy.rigid;
 }
 

@@ -64,6 +64,11 @@ Vec3 CarController::GroundNormal() const { return dynamics->Footing().normal; }
 bool CarController::IsDrifting() const { return std::abs(DriftAngle()) > SETTINGS.driftingAngle; }
 float CarController::DriftAngle() const { return dynamics->SlipAngle(); }
 float CarController::Skid() const { return dynamics->Skid(); }
+float CarController::Steering() const { return dynamics->Steer(); }
+
+float CarController::EaseSteering(float from, float input, float seconds) const {
+  return dynamics->EaseSteering(from, input, seconds);
+}
 
 float CarController::MaxCurvature(float speed) const {
   const float metresPerSecond = speed / KMH_PER_MPS;
@@ -112,7 +117,7 @@ void CarController::PoseWheels() {
   const float speed = ForwardSpeed();
   const float lock = Lerp(SETTINGS.steeringLock, SETTINGS.fastSteeringLock, InverseLerp(0, SETTINGS.fastSpeed, speed));
   // In a drift the front wheels point along the path, as a driver's opposite lock would have them.
-  const float steering = glm::clamp(dynamics->Steer() * lock + glm::degrees(DriftAngle()) * (IsDrifting() ? 1.2f : 0),
+  const float steering = glm::clamp(Steering() * lock + glm::degrees(DriftAngle()) * (IsDrifting() ? 1.2f : 0),
                                     -SETTINGS.steeringLock, SETTINGS.steeringLock);
   for (const Ref<CarWheel>& ref : wheels) {
     CarWheel& wheel = *ref;

@@ -46,6 +46,7 @@ class CarController : public Component {
   Ref<Transform> centerOfMass;
   /// The solid collider that stands for the car in its wheels' contacts.
   Ref<Collider> hull;
+  float roofHeight = 1.4f;  ///< metres; the camera looks over it
 
   /// With the speed at which it met the ground, in m/s.
   Event<float> onLanded;
@@ -83,6 +84,10 @@ class CarController : public Component {
   float DriftAngle() const;
   /// How hard the tyres scrub, 0 to 1.
   float Skid() const;
+  /// How far the wheel is turned, -1 to 1. It follows the input at a pace that depends on the speed.
+  float Steering() const;
+  /// Where the wheel gets to from `from` when the input is held for that long.
+  float EaseSteering(float from, float input, float seconds) const;
   /// The curvature of the path at full lock and this speed (km/h), in 1/m.
   float MaxCurvature(float speed) const;
 

@@ -14,7 +14,8 @@ constexpr struct {
   float audibleSpeed = 3;
   float dentingSpeed = 10;
   float worstSpeed = 34;
-  float bellyCosine = 0.6f;  // a push this nearly from below is a landing
+  float bellyCosine = 0.6f;     // a push this nearly from below is a landing
+  float glancingShare = 0.55f;  // of the closing speed, for a hit that only grazes
   float secondsBetweenHits = 0.35f;
 
   float dentRadius = 1.25f;  // metres
@@ -111,7 +112,8 @@ void CarDamage::FixedUpdate() {
 }
 
 void CarDamage::TakeHit(const Collision& collision) {
-  const float speed = FeltSpeed(collision, car->Body().Mass());
+  const float squareness = -glm::dot(Normalized(collision.relativeVelocity), collision.normal);
+  const float speed = FeltSpeed(collision, car->Body().Mass()) * Lerp(SETTINGS.glancingShare, 1.0f, squareness);
   if (speed < SETTINGS.dentingSpeed || glm::dot(collision.normal, GetTransform().Up()) > SETTINGS.bellyCosine) return;
   secondsToNextHit = SETTINGS.secondsBetweenHits;
   repaired = false;

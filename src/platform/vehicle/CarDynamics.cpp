@@ -38,7 +38,8 @@ constexpr struct {
   float wallTurn = 9;       // the rate at which the nose lines up with a rail
   float wallGlance = 0.7f;  // sine of the steepest angle that glances off
   float wallMemory = 0.12f;
-  float hug = 0.008f;  // times the speed squared, towards a road that falls away
+  float hug = 0.018f;     // times the speed squared, towards a road that falls away
+  float hugReach = 0.4f;  // a road that drops further than this at once is a jump
 } STEERING;
 
 constexpr struct {
@@ -95,7 +96,7 @@ Vec3 TurnBetween(Quat from, Quat to) {
 
 void CarDynamics::Step() {
   Rigidbody& body = car.Body();
-  EaseSteering(car.Speed() / KMH_PER_MPS);
+  steer = EaseSteering(steer, car.inputs.steer, STEP);
   if (body.IsSleeping()) {
     const Pedals pedals = ReadPedals(0);
     if (pedals.drive == 0 && pedals.reverse == 0) return;
@@ -136,12 +137,12 @@ CarDynamics::Pedals CarDynamics::ReadPedals(float forwardSpeed) const {
   return {.drive = throttle, .brake = inputs.brake};
 }
 
-void CarDynamics::EaseSteering(float speed) {
-  const float target = std::clamp(car.inputs.steer, -1.0f, 1.0f);
-  const bool isReturning = (target - steer) * steer < 0;
-  const float rate = isReturning ? STEERING.returnRate
-                                 : Lerp(STEERING.slowRate, STEERING.fastRate, Clamp01(speed / STEERING.fastSpeed));
-  steer = MoveTowards(steer, target, rate * CarBehavior::Current().steeringSpeed * STEP);
+float CarDynamics::EaseSteering(float from, float input, float seconds) const {
+  const float target = std::clamp(input, -1.0f, 1.0f);
+  const bool isReturning = (target - from) * from < 0;
+  const float haste = Clamp01(car.Speed() / KMH_PER_MPS / STEERING.fastSpeed);
+  const float rate = isReturning ? STEERING.returnRate : Lerp(STEERING.slowRate, STEERING.fastRate, haste);
+  return MoveTowards(from, target, rate * CarBehavior::Current().steeringSpeed * seconds);
 }
 
 float CarDynamics::Accelerate(float forwardSpeed, const Pedals& pedals) const {
@@ -235,7 +236,8 @@ void CarDynamics::Drive(CarMotion& motion) {
 }
 
 void CarDynamics::HugRoad(CarMotion& motion) const {
-  if (footing.wheelsNear < std::ssize(car.wheels) || airSteps > AIR.hopSteps) return;
+  if (footing.wheelsNear < std::ssize(car.wheels) || footing.lift < -STEERING.hugReach || airSteps > AIR.hopSteps)
+    return;
   const Vec3 travel = motion.velocity - footing.groundVelocity;
   const float pull = STEERING.hug * glm::dot(travel, travel) * InverseLerp(-0.01f, -0.1f, footing.lift);
   motion.velocity -= footing.normal * (pull * STEP);

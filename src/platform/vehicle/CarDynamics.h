@@ -17,6 +17,7 @@ class CarDynamics {
   const CarFooting& Footing() const { return footing; }
   /// The steering input, eased.
   float Steer() const { return steer; }
+  float EaseSteering(float from, float input, float seconds) const;
   float SlipAngle() const { return slipAngle; }
   float Skid() const { return skid; }
 
@@ -33,7 +34,6 @@ class CarDynamics {
   };
 
   Pedals ReadPedals(float forwardSpeed) const;
-  void EaseSteering(float speed);
 
   void Drive(CarMotion& motion);
   float Accelerate(float forwardSpeed, const Pedals& pedals) const;

@@ -11,15 +11,16 @@ namespace {
 // Metres and degrees; a rate is per second.
 constexpr struct {
   float pivotHeight = 1.2f;
-  float tilt = 9;  // below the road's direction
-  float groundRate = 7.5f;
-  float airRate = 3;
+  float setBack = 1.6f;  // for each metre of the car's height, so that a van fits the view too
+  float tilt = 10;       // below the road's direction
+  float groundRate = 14;
+  float airRate = 5;
   float hopSeconds = 0.25f;  // a shorter flight leaves the camera as on the road
   float pathShare = 0.65f;   // how far it follows the path and not the nose, which shows a drift from the side
   float climbShare = 0.3f;   // of the flight path's slope
   float diveShare = 0.75f;
-  float dropProbe = 16;  // how far ahead it looks for a road that falls away
-  float dropShare = 0.6f;
+  float dropProbe = 26;  // how far ahead it looks for a road that falls away
+  float dropShare = 0.8f;
 
   float restFieldOfView = 56;
   float fastFieldOfView = 68;
@@ -96,8 +97,8 @@ void ChaseCamera::LateUpdate() {
   if (target != car) Follow(*car);
 
   if (std::exchange(shouldSnap, false)) {
-    frame = car->GetTransform().Rotation();
-    orbitOffset = frame * Vec3(0, height - SETTINGS.pivotHeight, -distance);
+    frame = goal = car->GetTransform().Rotation();
+    orbitOffset = ChaseOffset();
     fieldOfView = SETTINGS.restFieldOfView;
     reach = 1;
     airSeconds = 0;
@@ -109,12 +110,18 @@ void ChaseCamera::LateUpdate() {
   }
 }
 
+Vec3 ChaseCamera::ChaseOffset() const {
+  const float roof = target->roofHeight;
+  return frame * Vec3(0, roof + height - SETTINGS.pivotHeight, -distance - roof * SETTINGS.setBack);
+}
+
 void ChaseCamera::Chase(float seconds) {
   const CarController& car = *target;
   airSeconds = car.IsGrounded() ? 0 : airSeconds + seconds;
   const bool isFlying = airSeconds > SETTINGS.hopSeconds;
   const float easing = SmoothingFactor(isFlying ? SETTINGS.airRate : SETTINGS.groundRate, seconds);
-  frame = glm::normalize(glm::slerp(frame, isFlying ? AirView(car, frame) : RoadView(car), easing));
+  goal = glm::normalize(glm::slerp(goal, isFlying ? AirView(car, goal) : RoadView(car), easing));
+  frame = glm::normalize(glm::slerp(frame, goal, easing));
 
   const float lens =
       Lerp(SETTINGS.restFieldOfView, SETTINGS.fastFieldOfView, Clamp01(car.Speed() / SETTINGS.fastSpeed));
@@ -122,7 +129,7 @@ void ChaseCamera::Chase(float seconds) {
                      SmoothingFactor(SETTINGS.lensRate, seconds));
 
   const Vec3 pivot = car.GetTransform().Position() + frame * UP * SETTINGS.pivotHeight;
-  Place(pivot, frame * Vec3(0, height - SETTINGS.pivotHeight, -distance), seconds);
+  Place(pivot, ChaseOffset(), seconds);
   GetTransform().SetRotation(frame * AngleAxis(SETTINGS.tilt, RIGHT));
 }
 

@@ -18,8 +18,8 @@ class ChaseCamera : public Component {
   /// The one that woke or was enabled last.
   static inline RunRef<ChaseCamera> active;
 
-  float distance = 6.2f;  ///< metres behind the car's middle
-  float height = 2.5f;
+  float distance = 4.5f;  ///< metres behind the car's middle, and more the taller the car is
+  float height = 1.6f;    ///< metres above its roof
 
   /// Vertical, in degrees.
   float FieldOfView() const { return fieldOfView; }
@@ -34,6 +34,7 @@ class ChaseCamera : public Component {
   void LateUpdate() override;
 
   void Follow(CarController& car);
+  Vec3 ChaseOffset() const;
   void Chase(float seconds);
   void Circle(float seconds);
   /// Stands at `offset` from the pivot, or as near to that as the scenery allows.
@@ -41,7 +42,9 @@ class ChaseCamera : public Component {
 
   Ref<CarController> target;
   Mode mode = Mode::Chase;
-  Quat frame;  // trails the car's own
+  // `goal` trails the wanted view and `frame` trails `goal`, so that a sudden change starts gently.
+  Quat goal;
+  Quat frame;
   Vec3 orbitOffset;
   float fieldOfView = 58;
   float reach = 1;  // the share of the offset that is free of walls

@@ -19,13 +19,13 @@ struct Manner {
 };
 
 constexpr Manner EXPERT{0, 0, 0.45f, 0.8f};
-constexpr Manner HANDICAPPED{0.25f, 0.1f, 0.7f, 0.65f};
+constexpr Manner HANDICAPPED{0.25f, 0.1f, 0.5f, 0.65f};
 
 constexpr struct {
   float minLookAhead = 6;
   float airLookAhead = 1.4f;  // seconds
   float loopCosine = 0.8f;    // it aims no further round a loop than this
-  float steeringLag = 0.2f;   // seconds from a key to the path's turning
+  float steeringLag = 0.08f;  // seconds by which the nose follows the wheel
   float braking = 10;
   float topSpeed = 120;
   float crawl = 5;
@@ -94,7 +94,7 @@ void Autopilot::FindPlace(const CarController& car) {
   if (hasJumped || isLost) progress = route.Locate(position, 0, route.Length());
   if (!hasJumped) return;
   pending.clear();
-  lane = stuckSeconds = backingSeconds = steeringOwed = secondsToNextLook = 0;
+  lane = stuckSeconds = backingSeconds = secondsToNextLook = 0;
 }
 
 void Autopilot::PlanSpeeds(const CarController& car) {
@@ -180,12 +180,22 @@ void Autopilot::ChooseLane(const CarController& car) {
   const auto ahead = isOnClearLane ? std::nullopt : LookAlong(car, offset, range);
   if (!ahead || ahead->givesWay) return;
   const float gap = ahead->distance - LOOKOUT.followGap - speed * MannerOf(skill).reaction;
-  const float swerveSeconds = std::abs(offset - lane) / LOOKOUT.swerveSpeed + DRIVING.steeringLag;
+  const float swerveSeconds = std::abs(offset - lane) / LOOKOUT.swerveSpeed + MannerOf(skill).lookAhead;
   if (bestScore > range && gap > (speed - ahead->speed) * swerveSeconds) return;
   trafficSpeed = std::max(std::max(ahead->speed, 0.0f) + SpeedBefore(0, gap), LOOKOUT.nudgeSpeed);
 }
 
-float Autopilot::Steering(const CarController& car) const {
+Autopilot::Outlook Autopilot::LookAhead(const CarController& car) const {
+  Outlook outlook{car.Steering()};
+  for (const Decision& decision : pending) {
+    outlook.steering = car.EaseSteering(outlook.steering, decision.inputs.steer, Time::Delta());
+    outlook.lockSeconds += outlook.steering * Time::Delta();
+  }
+  outlook.lockSeconds += outlook.steering * DRIVING.steeringLag;
+  return outlook;
+}
+
+float Autopilot::WantedSteering(const CarController& car, const Outlook& outlook) const {
   const Manner& manner = MannerOf(skill);
   const Transform& transform = car.GetTransform();
   const bool isFlying = !car.IsGrounded();
@@ -195,9 +205,7 @@ float Autopilot::Steering(const CarController& car) const {
   const float fullLock =
       isFlying ? CarController::AIR_STEERING / std::max(speed * speed, 1.0f) : car.MaxCurvature(car.Speed());
 
-  // Like a player, it allows for the keys that it has decided on and that have yet to tell.
-  float turn = 0;
-  for (const Decision& decision : pending) turn += decision.inputs.steer * Time::Delta() * speed * fullLock;
+  const float turn = outlook.lockSeconds * speed * fullLock;
   const Vec3 heading = isFlying ? Normalized(velocity) : Normalized(ProjectOnPlane(transform.Forward(), up));
   const Vec3 position = transform.Position() + glm::angleAxis(turn / 2, up) * velocity * manner.reaction;
   const Vec3 forward = glm::angleAxis(turn, up) * heading;
@@ -217,14 +225,13 @@ float Autopilot::Steering(const CarController& car) const {
   return 2 * sideways / std::max(glm::dot(toAim, toAim), 1.0f) / fullLock;
 }
 
-float Autopilot::PulseSteering(float amount) {
-  const float shortestPress = std::max(MannerOf(skill).shortestPress, Time::Delta());
-  steeringOwed += (std::clamp(amount, -1.0f, 1.0f) - steeringKey) * Time::Delta();
-  steeringOwed = std::clamp(steeringOwed, -shortestPress, shortestPress);
+float Autopilot::ChooseKey(const CarController& car, const Outlook& outlook, float wanted) {
+  const float press = std::max(MannerOf(skill).shortestPress, Time::Delta());
   keySeconds += Time::Delta();
-  if (keySeconds < shortestPress) return steeringKey;
+  if (keySeconds < press) return steeringKey;
 
-  const float key = std::clamp(std::round(amount + steeringOwed / shortestPress), -1.0f, 1.0f);
+  const auto miss = [&](float key) { return std::abs(car.EaseSteering(outlook.steering, key, press) - wanted); };
+  const float key = std::ranges::min({0.0f, -1.0f, 1.0f}, {}, miss);
   if (key != steeringKey) keySeconds = 0;
   return steeringKey = key;
 }
@@ -233,7 +240,8 @@ CarInputs Autopilot::Plan(const CarController& car) {
   if (HasArrived()) return {.brake = 1, .handbrake = 1};
   const float speed = SpeedOf(car);
   ChooseLane(car);
-  const float steering = Steering(car);
+  const Outlook outlook = LookAhead(car);
+  const float steering = WantedSteering(car, outlook);
 
   if (backingSeconds > 0) {
     backingSeconds -= Time::Delta();
@@ -253,7 +261,7 @@ CarInputs Autopilot::Plan(const CarController& car) {
   const bool accelerates = speed < target || car.ForwardSpeed() < 0;
   return {.throttle = accelerates ? 1.0f : 0,
           .brake = !accelerates && speed > target + DRIVING.overspeed ? 1.0f : 0,
-          .steer = PulseSteering(steering),
+          .steer = ChooseKey(car, outlook, steering),
           .boost = accelerates && car.IsGrounded() && route.At(progress).useNitro ? 1.0f : 0};
 }
 

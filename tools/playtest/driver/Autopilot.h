@@ -39,6 +39,11 @@ class Autopilot {
     float speed;  // along the route
     bool givesWay;
   };
+  /// The car as it will be when a decision made now takes effect.
+  struct Outlook {
+    float steering;
+    float lockSeconds = 0;  // its turning until then, as time at full lock
+  };
   struct Decision {
     double time;
     CarInputs inputs;
@@ -49,10 +54,12 @@ class Autopilot {
   float TargetSpeed(float speed) const;
   std::optional<Obstacle> LookAlong(const CarController& car, float offset, float range) const;
   void ChooseLane(const CarController& car);
-  /// -1 to 1 and beyond, for a target that full lock would miss.
-  float Steering(const CarController& car) const;
-  /// Turns a steering amount into left, right or nothing, whose mean over time is that amount.
-  float PulseSteering(float amount);
+  /// Like a player, it allows for the keys that it has decided on and that have yet to tell.
+  Outlook LookAhead(const CarController& car) const;
+  /// -1 to 1, and beyond for a target that full lock would miss.
+  float WantedSteering(const CarController& car, const Outlook& outlook) const;
+  /// Left, right or nothing: whichever brings the wheel nearest to what is wanted.
+  float ChooseKey(const CarController& car, const Outlook& outlook, float wanted);
   CarInputs Plan(const CarController& car);
 
   Route route;
@@ -69,7 +76,6 @@ class Autopilot {
   float backingSeconds = 0;
 
   float steeringKey = 0;
-  float steeringOwed = 0;  // seconds of full lock
   float keySeconds = 0;
   std::deque<Decision> pending;  // made, but not yet acted on
   CarInputs acting;

@@ -10,6 +10,8 @@ namespace sky {
 namespace {
 
 constexpr int MAX_SWEEP_SAMPLES = 16;
+/// A shorter break, as of a box that rocks on landing, is still the same touch.
+constexpr int STEPS_TO_PART = 12;
 
 btDbvtVolume SweptVolume(const ColliderProxy& proxy) {
   btVector3 min, max, endMin, endMax;
@@ -133,17 +135,20 @@ void ContactTracker::FinishStep() {
 }
 
 void ContactTracker::UpdateTouches() {
+  // Sleeping bodies report nothing, yet go on touching.
+  for (LastingTouch& touch : touches) touch.stepsApart += IsAwake(*touch.first) || IsAwake(*touch.second);
+
   std::sort(newTouches.begin(), newTouches.end());
   for (const Touch& touch : newTouches) {
-    if (std::binary_search(touches.begin(), touches.end(), touch)) continue;
-    notices.push_back({Notice::Kind::Collision, touch, touch.collision});
+    if (const auto known = std::find(touches.begin(), touches.end(), touch); known != touches.end()) {
+      known->stepsApart = 0;
+    } else {
+      touches.push_back({touch});
+      notices.push_back({Notice::Kind::Collision, touch, touch.collision});
+    }
   }
-  // Sleeping bodies report nothing, yet go on touching.
-  std::erase_if(touches, [](const Pair& pair) { return IsAwake(*pair.first) || IsAwake(*pair.second); });
-  touches.insert(touches.end(), newTouches.begin(), newTouches.end());
-  std::sort(touches.begin(), touches.end());
-  touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
   newTouches.clear();
+  std::erase_if(touches, [](const LastingTouch& touch) { return touch.stepsApart >= STEPS_TO_PART; });
 }
 
 bool ContactTracker::CanTrigger(const ColliderProxy& one, const ColliderProxy& other) const {

@@ -50,6 +50,9 @@ class ContactTracker {
   struct Touch : Pair {
     Collision collision;  // as `first` feels it
   };
+  struct LastingTouch : Pair {
+    int stepsApart = 0;
+  };
   struct Notice {
     enum class Kind { Collision, TriggerEnter, TriggerExit };
 
@@ -68,7 +71,7 @@ class ContactTracker {
   btAlignedObjectArray<const btDbvtNode*> searchStack;
   std::vector<ColliderProxy*> moved;
   std::vector<Pair> overlaps, newOverlaps;  // sorted
-  std::vector<Pair> touches;                // sorted
+  std::vector<LastingTouch> touches;
   std::vector<Touch> newTouches;
   std::vector<Notice> notices;
 };

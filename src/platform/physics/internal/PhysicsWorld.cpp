@@ -132,7 +132,12 @@ void PhysicsWorld::InvalidateCollidersUnder(const BodyProxy& proxy) {
 }
 
 void PhysicsWorld::ApplyChanges() {
-  for (BodyProxy* proxy : bodies) FollowTransform(*proxy);
+  for (BodyProxy* proxy : bodies) {
+    if (!proxy->needsRebuild || !proxy->colliders.empty()) continue;
+    // A new body starts where it has been put since it was enabled, and sweeps nothing on the way there.
+    FollowTransform(*proxy);
+    if (proxy->stepsToTarget > 0) Teleport(*proxy, proxy->target);
+  }
   for (ColliderProxy* proxy : colliders) {
     if (proxy->needsBinding) Bind(*proxy);
   }
