@@ -32,7 +32,7 @@ void StateDrivenCameraController::ChangeState(const std::string& stateName) {
 }
 
 void StateDrivenCameraController::Drag(Vec2 delta) {
-  const auto screenHeight = static_cast<float>(App::Current().ScreenSize().y);
+  const auto screenHeight = static_cast<float>(App::Current().facts.screenSize.y);
   if (FreeLookCamera* camera = CurrentFreeLook()) camera->Orbit(delta / screenHeight * ORBIT_DEGREES);
 }
 
