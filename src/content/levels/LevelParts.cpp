@@ -24,7 +24,6 @@ constexpr float CHARACTER_ROW = 36;
 constexpr float GATE_DEPTH = 2;
 /// Metres that a gate reaches below the road, for a car that takes it on a bank or on its way up from a dip.
 constexpr float GATE_FOOT = 2;
-constexpr float WAYPOINT_TRIGGER_SPACING = 30;
 constexpr int LEVEL_CAMERA_PRIORITY = 30;
 
 /// An upright trigger across the road, which only cars touch.
@@ -144,11 +143,7 @@ GameObject& AddJumpLip(GameObject& parent, const Pose& pose, Vec2 size) {
 }
 
 void AddWaypointTriggers(WaypointsContainer& route, float height) {
-  std::optional<Vec3> last;
   for (const Ref<Waypoint>& waypoint : route.waypoints) {
-    const Vec3 position = waypoint->GetTransform().Position();
-    if (last && glm::distance(*last, position) < WAYPOINT_TRIGGER_SPACING) continue;
-    last = position;
     waypoint->GetObject().layer = Layer::WAYPOINT;
     AddTrigger<BoxCollider>(waypoint->GetObject(), Vec3(2 * waypoint->halfWidth, height, GATE_DEPTH),
                             UP * (height / 2));

@@ -42,8 +42,8 @@ GameObject& AddOutOfLevel(GameObject& parent, Vec3 center, Vec3 size);
 GameObject& AddJumpStartGate(GameObject& parent, const Pose& pose, Vec2 size);
 GameObject& AddJumpLip(GameObject& parent, const Pose& pose, Vec2 size);
 
-/// Lets the wrong-way alert follow a finished route, which must hang under the level: gives its first waypoint, and one
-/// every so often, a trigger as wide as the road and `height` high.
+/// Lets the wrong-way alert follow a finished route, which must hang under the level: gives each waypoint a trigger as
+/// wide as the road. `height` need only reach a car on the road, since one in the air is not checked.
 void AddWaypointTriggers(WaypointsContainer& route, float height);
 
 /// A camera that takes over while the car drives from `from` to `to`.

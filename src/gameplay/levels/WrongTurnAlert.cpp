@@ -46,7 +46,8 @@ void WrongTurnAlert::WrongwayCheck() {
   const CarController* car = PlayerVehicle::Active();
   const RampGameManager* game = RampGameManager::Current();
   if (!car || !car->CanControl() || !game || !game->isMainMissionStarted) return;
-  if (GameStateManager::CurrentState() != GameState::Play) return;
+  // A car in the air flies over waypoints without meeting them, which would leave the next one behind it.
+  if (GameStateManager::CurrentState() != GameState::Play || !car->IsGrounded()) return;
   if (!waypointsContainer || currentWaypoint >= std::ssize(waypointsContainer->waypoints)) return;
 
   const Vec3 next = waypointsContainer->waypoints[currentWaypoint]->GetTransform().Position();
