@@ -3,11 +3,12 @@
 #include "content/models/Models.h"
 #include "content/models/Playables.h"
 #include "content/scenes/LaunchScenes.h"
-#include "content/scenes/PlayScenes.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/PlayScenes.h"
 #include "content/scenes/ServicesScene.h"
 #include "content/screens/AdScreens.h"
 #include "content/sounds/Sounds.h"
+#include "content/track/TrackLevels.h"
 #include "platform/core/Scenes.h"
 
 namespace sky {
@@ -23,6 +24,7 @@ void RegisterContent() {
   RegisterMainMenuScene();
   RegisterPlayables();
   RegisterPlayScenes();
+  RegisterTrackLevels();
 }
 
 void LaunchGame() {

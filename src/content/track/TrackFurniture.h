@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/track/TrackLayout.h"
+#include "platform/core/GameObject.h"
+
+namespace sky {
+
+class LevelManager;
+
+/// Builds the layout's items under the level: save points, the finish, pickups, props, obstacles, onlookers, arches,
+/// hoops and cameras.
+void AddTrackFurniture(LevelManager& level, const TrackLayout& layout);
+/// The gate with starting lights. It only stands there.
+void AddStartGantry(GameObject& parent, const TrackLayout& layout, float distance);
+/// Closes the far end of the road.
+void AddEndWall(GameObject& parent, const TrackLayout& layout);
+
+}  // namespace sky

@@ -1,0 +1,337 @@
+#include "content/track/TrackRoad.h"
+
+#include <algorithm>
+#include <span>
+
+#include "content/models/ModelKit.h"
+#include "content/track/TrackModels.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Renderer.h"
+
+namespace sky {
+namespace {
+
+// Metres.
+constexpr struct {
+  float sideDepth = 1.6f;
+  float kerbWidth = 1.3f;
+  float markWidth = 0.4f;
+  float minFourLaneWidth = 15;
+  float paintLift = 0.06f;
+  float chevronRun = 84;  // before a lip
+  float chevronSpacing = 14;
+  float landingBand = 12;
+  float detailDistance = 330;
+  float pylonSpacing = 140;
+  float signedRadius = 420;  // tighter curves get arrow boards
+} ROAD;
+
+// Samples.
+constexpr int CHUNK = 72;
+constexpr int STRIPE = 2;
+constexpr int FAR_RING = 6;
+constexpr int SIGN_SPACING = 12;
+constexpr int FLAG_SPACING = 24;
+
+/// A twisted road is cut into this many strips, so that its facets are too small to feel.
+constexpr int TWIST_STRIPS = 8;
+
+/// A run of road, by the indices of its first and last samples.
+struct Stretch {
+  int first;
+  int last;
+};
+
+enum class Band { Keel, Side, RailSide, RailTop, Kerb, Lane, LaneMark, MiddleMark };
+
+/// A corner of the cross-section, and the band that runs from it to the next.
+struct Corner {
+  Vec2 place;
+  Band band;
+};
+
+/// From the keel's left edge over the top to its right edge.
+std::vector<Corner> CrossSection(const TrackSample& sample, bool isNear) {
+  const float road = sample.halfWidth;
+  const float edge = road + RAIL_THICKNESS;
+  const float rail = std::max(sample.railHeight, 0.02f);
+  const float kerb = road - std::min(ROAD.kerbWidth, road / 6);
+  const float mark = ROAD.markWidth / 2;
+  std::vector<Corner> corners{{{-road * 0.55f, -SLAB_DEPTH}, Band::Keel}, {{-edge, -ROAD.sideDepth}, Band::Side}};
+  if (isNear) {
+    corners.insert(corners.end(), {{{-edge, 0}, Band::RailSide},
+                                   {{-edge, rail}, Band::RailTop},
+                                   {{-road, rail}, Band::RailSide},
+                                   {{-road, 0}, Band::Kerb},
+                                   {{-kerb, 0}, Band::Lane},
+                                   {{-kerb / 2 - mark, 0}, Band::LaneMark},
+                                   {{-kerb / 2 + mark, 0}, Band::Lane},
+                                   {{-mark, 0}, Band::MiddleMark}});
+  } else {
+    corners.insert(corners.end(), {{{-edge, 0}, Band::RailSide},
+                                   {{-road, rail}, Band::RailSide},
+                                   {{-road, 0}, Band::Kerb},
+                                   {{-kerb, 0}, Band::Lane}});
+  }
+  for (int i = static_cast<int>(corners.size()) - 1; i >= 0; --i) {
+    corners.push_back({corners[i].place * Vec2(-1, 1), corners[std::max(i - 1, 0)].band});
+  }
+  return corners;
+}
+
+Color BandColor(Band band, const TrackPalette& palette, const TrackSample& sample, int index, bool isNear) {
+  const int stripe = index / STRIPE;
+  const Color lane = isNear && stripe / 3 % 2 ? palette.road.Shaded(0.95f) : palette.road;
+  const Color dash = stripe % 3 == 0 ? palette.marks : lane;
+  switch (band) {
+    case Band::Keel:
+      return palette.slab.Shaded(0.85f);
+    case Band::Side:
+      return palette.slab;
+    case Band::RailSide:
+      return isNear && stripe % 3 == 0 ? palette.rail.Shaded(0.88f) : palette.rail;
+    case Band::RailTop:
+      return sample.railHeight > 0 ? palette.marks : palette.rail;
+    case Band::Kerb:
+      return !isNear ? Lerp(palette.stripe, palette.marks, 0.4f) : stripe % 2 ? palette.marks : palette.stripe;
+    case Band::LaneMark:
+      return sample.halfWidth * 2 >= ROAD.minFourLaneWidth ? dash : lane;
+    case Band::MiddleMark:
+      return dash;
+    case Band::Lane:
+      break;
+  }
+  return lane;
+}
+
+/// The turn from one sample to a later one, as radians about the first one's own axes.
+Vec3 Bend(const TrackSample& from, const TrackSample& to) {
+  const Quat turn = glm::conjugate(from.pose.rotation) * to.pose.rotation;
+  return 2.0f * glm::abs(Vec3(turn.x, turn.y, turn.z));
+}
+
+/// Every `stride`th sample, and those in between where the road has bent by `maxBend` radians or changes its shape.
+std::vector<int> RingIndices(std::span<const TrackSample> samples, Stretch stretch, int stride, float maxBend) {
+  std::vector<int> indices{stretch.first};
+  for (int i = stretch.first + 1; i <= stretch.last; ++i) {
+    const TrackSample& previous = samples[indices.back()];
+    const float change =
+        std::abs(samples[i].halfWidth - previous.halfWidth) + std::abs(samples[i].railHeight - previous.railHeight);
+    if (i == stretch.last || i % stride == 0 || change > 0.3f || glm::length(Bend(previous, samples[i])) > maxBend) {
+      indices.push_back(i);
+    }
+  }
+  return indices;
+}
+
+bool StartsRoad(std::span<const TrackSample> samples, int index) { return index == 0 || !samples[index - 1].isRoad; }
+bool EndsRoad(std::span<const TrackSample> samples, int index) {
+  return index == std::ssize(samples) - 1 || !samples[index].isRoad;
+}
+
+void ModelSlabEnd(MeshBuilder& mesh, const TrackSample& sample, const TrackPalette& palette) {
+  Outline outline;
+  for (const Corner& corner : CrossSection(sample, true)) {
+    if (corner.place.y != 0 || std::abs(corner.place.x) == sample.halfWidth) outline.push_back(corner.place);
+  }
+  mesh.At(Placement(sample.pose), [&] { mesh.Paint(palette.accent).Extrude(outline, -0.05f, 0.05f); });
+}
+
+void ModelSlab(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, Stretch stretch, bool isNear) {
+  const std::vector<TrackSample>& samples = path.Samples();
+  const std::vector<int> indices = RingIndices(samples, stretch, isNear ? STRIPE : FAR_RING * 2, isNear ? 0.03f : 0.1f);
+  std::vector<std::vector<Vec3>> rings;
+  for (const int index : indices) {
+    std::vector<Vec3>& ring = rings.emplace_back();
+    for (const auto& [place, band] : CrossSection(samples[index], isNear)) {
+      ring.push_back(samples[index].Point(place.x, place.y));
+    }
+  }
+  const std::vector<Corner> corners = CrossSection(samples[stretch.first], isNear);
+  const auto faceColor = [&](int ring, int point) {
+    return BandColor(corners[point].band, palette, samples[indices[ring]], indices[ring], isNear);
+  };
+  mesh.Crease(20).Loft(rings, {.faceColor = faceColor}).Crease(MeshBuilder::CREASED);
+  if (StartsRoad(samples, stretch.first)) ModelSlabEnd(mesh, samples[stretch.first], palette);
+  if (EndsRoad(samples, stretch.last)) ModelSlabEnd(mesh, samples[stretch.last], palette);
+}
+
+void PaintChevron(MeshBuilder& mesh, const TrackPath& path, float distance) {
+  const float reach = std::min(path.At(distance).halfWidth * 0.72f, 9.0f);
+  const float tip = distance + 5;
+  PaintOnRoad(mesh, path, {-reach, distance}, {-reach, distance + 4}, {0, tip + 4}, {0, tip});
+  PaintOnRoad(mesh, path, {0, tip}, {0, tip + 4}, {reach, distance + 4}, {reach, distance});
+}
+
+/// Chevrons before each lip and a target band on each landing, where they start between the two distances.
+void PaintJumps(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, float from, float to) {
+  for (const TrackGap& gap : path.Gaps()) {
+    for (float at = gap.lip - ROAD.chevronRun; at < gap.lip - 10; at += ROAD.chevronSpacing) {
+      if (at >= from && at < to && path.At(at).isRoad) PaintChevron(mesh.Paint(palette.accent), path, at);
+    }
+    if (gap.landing < from || gap.landing >= to) continue;
+    constexpr int BARS = 9;
+    const float bar = path.At(gap.landing).halfWidth * 2 / BARS;
+    const float end = gap.landing + ROAD.landingBand;
+    for (int i = 0; i < BARS; ++i) {
+      const float x = (i - BARS / 2.0f) * bar;
+      mesh.Paint(i % 2 ? palette.marks : palette.accent);
+      PaintOnRoad(mesh, path, {x, gap.landing}, {x, end}, {x + bar, end}, {x + bar, gap.landing});
+    }
+  }
+}
+
+void ModelRoadside(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, Stretch stretch) {
+  for (int i = stretch.first; i <= stretch.last; ++i) {
+    const TrackSample& sample = path.Samples()[i];
+    const auto onEdge = [&](float side, const MeshBuilder::Shapes& shapes) {
+      const Vec3 foot = sample.Point(side * (sample.halfWidth + RAIL_THICKNESS / 2), sample.railHeight);
+      mesh.At(Placement({foot, sample.pose.rotation}), [&] { mesh.At({}, {}, {side, 1, 1}, shapes); });
+    };
+    const bool isTip = i > 0 && (StartsRoad(path.Samples(), i) || EndsRoad(path.Samples(), i));
+    if (isTip) {
+      for (const float side : {-1.0f, 1.0f}) onEdge(side, [&] { ModelBeacon(mesh, palette); });
+    } else if (i == stretch.last || sample.railHeight == 0) {
+      continue;
+    } else if (std::abs(sample.turn) * ROAD.signedRadius > 1) {
+      if (i % SIGN_SPACING == 0) onEdge(-glm::sign(sample.turn), [&] { ModelArrowBoard(mesh, palette); });
+    } else if (i % FLAG_SPACING == FLAG_SPACING / 2 && sample.Up().y > 0.8f) {
+      const Color cloth = i / FLAG_SPACING % 2 ? palette.accent : palette.stripe;
+      for (const float side : {-1.0f, 1.0f}) onEdge(side, [&] { ModelSailFlag(mesh, cloth, palette.marks); });
+    }
+  }
+}
+
+/// Draws a chunk of road in detail from near by and plainly from afar. Each mesh is made when it is first needed.
+class RoadRenderer : public Renderer {
+ public:
+  RoadRenderer(std::shared_ptr<const TrackPath> wholePath, const TrackPalette& colors, Stretch chunk)
+      : path(std::move(wholePath)), palette(colors), stretch(chunk) {
+    material = FinishMaterial(Finish::Matte);
+  }
+
+  Shape ShapeFor(const Pose& eye) override {
+    const Vec3 middle = path->Samples()[(stretch.first + stretch.last) / 2].pose.position;
+    const bool isNear = glm::distance(eye.position, middle) < ROAD.detailDistance;
+    std::shared_ptr<Mesh>& mesh = isNear ? nearMesh : farMesh;
+    if (!mesh) mesh = Model(isNear);
+    return {mesh.get(), GetTransform().Matrix()};
+  }
+
+ private:
+  std::shared_ptr<Mesh> Model(bool isNear) const {
+    MeshBuilder mesh;
+    const float from = static_cast<float>(stretch.first) * TrackPath::STEP;
+    const float to = static_cast<float>(stretch.last) * TrackPath::STEP;
+    if (isNear) {
+      ModelRoad(mesh, *path, palette, from, to);
+    } else {
+      ModelSlab(mesh, *path, palette, stretch, false);
+    }
+    return mesh.Build();
+  }
+
+  std::shared_ptr<const TrackPath> path;
+  TrackPalette palette;
+  Stretch stretch;
+  std::shared_ptr<Mesh> nearMesh;
+  std::shared_ptr<Mesh> farMesh;
+};
+
+void AddRoadCollider(GameObject& object, std::span<const TrackSample> samples, Stretch stretch) {
+  bool isTwisted = false;
+  for (int i = stretch.first; i < stretch.last; ++i) isTwisted |= Bend(samples[i], samples[i + 1]).z > 0.001f;
+  const int strips = isTwisted ? TWIST_STRIPS : 1;
+
+  std::vector<Vec3> vertices;
+  std::vector<uint32_t> triangles;
+  for (const int index : RingIndices(samples, stretch, FAR_RING * 2, 0.008f)) {
+    const TrackSample& sample = samples[index];
+    const float road = sample.halfWidth;
+    const float edge = road + RAIL_THICKNESS;
+    const auto start = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {sample.Point(-edge, -ROAD.sideDepth), sample.Point(-edge, sample.railHeight),
+                                     sample.Point(-road, sample.railHeight)});
+    for (int strip = 0; strip <= strips; ++strip) vertices.push_back(sample.Point(road * (2.0f * strip / strips - 1)));
+    vertices.insert(vertices.end(), {sample.Point(road, sample.railHeight), sample.Point(edge, sample.railHeight),
+                                     sample.Point(edge, -ROAD.sideDepth)});
+    if (start == 0) continue;
+
+    const auto count = static_cast<uint32_t>(vertices.size()) - start;
+    const auto addTriangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+      const bool hasArea = glm::length(glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a])) > 1e-3f;
+      if (hasArea) triangles.insert(triangles.end(), {a, b, c});
+    };
+    for (uint32_t ahead = start; ahead + 1 < start + count; ++ahead) {
+      addTriangle(ahead - count, ahead, ahead + 1);
+      addTriangle(ahead - count, ahead + 1, ahead - count + 1);
+    }
+  }
+  object.Add<MeshCollider>(std::move(vertices), std::move(triangles));
+}
+
+/// The runs of road between two samples, cut at every gap and at every multiple of `CHUNK`.
+std::vector<Stretch> Chunks(std::span<const TrackSample> samples, Stretch within) {
+  std::vector<Stretch> chunks;
+  for (int i = within.first; i < within.last; ++i) {
+    if (!samples[i].isRoad) continue;
+    if (chunks.empty() || chunks.back().last != i || i % CHUNK == 0) chunks.push_back({i, i});
+    ++chunks.back().last;
+  }
+  return chunks;
+}
+
+bool HasRoadBelow(const TrackPath& path, const TrackSample& above) {
+  return std::ranges::any_of(path.Samples(), [&](const TrackSample& other) {
+    const Vec3 offset = other.pose.position - above.pose.position;
+    const float reach = other.halfWidth + 8;
+    const float apart = glm::length(ProjectOnPlane(offset, UP));
+    return apart < reach && offset.y < -8 && glm::dot(offset, above.Up()) < -8;
+  });
+}
+
+}  // namespace
+
+void PaintOnRoad(MeshBuilder& mesh, const TrackPath& path, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const auto point = [&path](Vec2 place) { return path.At(place.y).Point(place.x, ROAD.paintLift); };
+  mesh.Quad(point(a), point(b), point(c), point(d));
+}
+
+void ModelRoad(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, float from, float to) {
+  const auto indexAt = [](float distance) { return static_cast<int>(distance / TrackPath::STEP); };
+  for (const Stretch chunk : Chunks(path.Samples(), {indexAt(from), indexAt(to)})) {
+    ModelSlab(mesh, path, palette, chunk, true);
+    ModelRoadside(mesh, path, palette, chunk);
+  }
+  PaintJumps(mesh, path, palette, from, to);
+}
+
+void AddTrackRoad(GameObject& parent, const TrackPath& path, const TrackPalette& palette) {
+  const auto shared = std::make_shared<const TrackPath>(path);
+  GameObject& road = parent.CreateChild("Road");
+  for (const Stretch chunk : Chunks(path.Samples(), {0, static_cast<int>(path.Samples().size()) - 1})) {
+    GameObject& object = road.CreateChild("Chunk");
+    object.Add<RoadRenderer>(shared, palette, chunk);
+    AddRoadCollider(object, path.Samples(), chunk);
+  }
+}
+
+void AddPylons(GameObject& parent, const TrackPath& path, const TrackPalette& palette, float floorHeight) {
+  std::vector<float> distances;
+  for (const TrackGap& gap : path.Gaps()) distances.insert(distances.end(), {gap.lip - 12, gap.landing + 12});
+  for (float at = path.Length() - 12; at > ROAD.pylonSpacing / 2; at -= ROAD.pylonSpacing) {
+    const auto isNear = [at](float other) { return std::abs(other - at) < ROAD.pylonSpacing / 2; };
+    if (std::ranges::none_of(distances, isNear)) distances.push_back(at);
+  }
+  MeshBuilder mesh;
+  for (const float distance : distances) {
+    const TrackSample sample = path.At(distance);
+    if (!sample.isRoad || sample.Up().y < 0.6f || HasRoadBelow(path, sample)) continue;
+    const float arm = sample.halfWidth * 0.5f;
+    ModelPylon(mesh, palette, sample.Point(-arm, -SLAB_DEPTH), sample.Point(arm, -SLAB_DEPTH), floorHeight);
+  }
+  AddStaticModel(parent, "Pylons", mesh).castsShadow = false;
+}
+
+}  // namespace sky
