@@ -19,7 +19,7 @@ namespace {
 
 // Metres.
 constexpr float FIRST_SAVE_POINT_LIMIT = 30;
-constexpr float MIN_RUN_OUT = 180;
+constexpr float MIN_RUN_OUT = 150;
 constexpr float WAYPOINT_TRIGGER_HEIGHT = 24;
 
 void CheckCourse(const TrackLayout& layout, const JsonEntry& file) {

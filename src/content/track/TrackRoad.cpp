@@ -16,8 +16,8 @@ namespace {
 constexpr struct {
   float sideDepth = 1.6f;
   float kerbWidth = 1.3f;
-  float markWidth = 0.4f;
-  float minFourLaneWidth = 15;
+  float laneWidth = 5.6f;
+  float markWidth = 0.28f;
   float paintLift = 0.06f;
   float chevronRun = 84;  // before a lip
   float chevronSpacing = 14;
@@ -43,7 +43,7 @@ struct Stretch {
   int last;
 };
 
-enum class Band { Keel, Side, RailSide, RailTop, Kerb, Lane, LaneMark, MiddleMark };
+enum class Band { Keel, Side, RailOutside, RailTop, RailInside, Kerb, Lane, OtherLane, Mark };
 
 /// A corner of the cross-section, and the band that runs from it to the next.
 struct Corner {
@@ -51,28 +51,31 @@ struct Corner {
   Band band;
 };
 
-/// From the keel's left edge over the top to its right edge.
-std::vector<Corner> CrossSection(const TrackSample& sample, bool isNear) {
+float KerbInside(const TrackSample& sample) {
+  return sample.halfWidth - std::min(ROAD.kerbWidth, sample.halfWidth / 6);
+}
+
+/// How many lane marks fit on either side of the middle lane.
+int MarksASide(const TrackSample& sample) { return static_cast<int>(KerbInside(sample) / ROAD.laneWidth + 0.5f); }
+
+/// From the keel's left edge over the top to its right edge. Lanes for which there is no room have no width.
+std::vector<Corner> CrossSection(const TrackSample& sample, int marksASide) {
   const float road = sample.halfWidth;
   const float edge = road + RAIL_THICKNESS;
   const float rail = std::max(sample.railHeight, 0.02f);
-  const float kerb = road - std::min(ROAD.kerbWidth, road / 6);
-  const float mark = ROAD.markWidth / 2;
-  std::vector<Corner> corners{{{-road * 0.55f, -SLAB_DEPTH}, Band::Keel}, {{-edge, -ROAD.sideDepth}, Band::Side}};
-  if (isNear) {
-    corners.insert(corners.end(), {{{-edge, 0}, Band::RailSide},
-                                   {{-edge, rail}, Band::RailTop},
-                                   {{-road, rail}, Band::RailSide},
-                                   {{-road, 0}, Band::Kerb},
-                                   {{-kerb, 0}, Band::Lane},
-                                   {{-kerb / 2 - mark, 0}, Band::LaneMark},
-                                   {{-kerb / 2 + mark, 0}, Band::Lane},
-                                   {{-mark, 0}, Band::MiddleMark}});
-  } else {
-    corners.insert(corners.end(), {{{-edge, 0}, Band::RailSide},
-                                   {{-road, rail}, Band::RailSide},
-                                   {{-road, 0}, Band::Kerb},
-                                   {{-kerb, 0}, Band::Lane}});
+  const float kerb = KerbInside(sample);
+  const auto lane = [](int fromMiddle) { return fromMiddle % 2 ? Band::OtherLane : Band::Lane; };
+  std::vector<Corner> corners{{{-road * 0.55f, -SLAB_DEPTH}, Band::Keel},
+                              {{-edge, -ROAD.sideDepth}, Band::Side},
+                              {{-edge, 0}, Band::RailOutside},
+                              {{-edge, rail}, Band::RailTop},
+                              {{-road, rail}, Band::RailInside},
+                              {{-road, 0}, Band::Kerb},
+                              {{-kerb, 0}, lane(marksASide)}};
+  for (int mark = marksASide - 1; mark >= 0; --mark) {
+    const float x = (mark + 0.5f) * ROAD.laneWidth;
+    corners.push_back({{-std::min(x + ROAD.markWidth, kerb), 0}, Band::Mark});
+    corners.push_back({{-std::min(x, kerb), 0}, lane(mark)});
   }
   for (int i = static_cast<int>(corners.size()) - 1; i >= 0; --i) {
     corners.push_back({corners[i].place * Vec2(-1, 1), corners[std::max(i - 1, 0)].band});
@@ -80,29 +83,36 @@ std::vector<Corner> CrossSection(const TrackSample& sample, bool isNear) {
   return corners;
 }
 
-Color BandColor(Band band, const TrackPalette& palette, const TrackSample& sample, int index, bool isNear) {
+/// From afar the stripes blend, where they would only flicker.
+Color BandColor(Band band, const TrackPalette& palette, int index, bool isNear) {
   const int stripe = index / STRIPE;
-  const Color lane = isNear && stripe / 3 % 2 ? palette.road.Shaded(0.95f) : palette.road;
-  const Color dash = stripe % 3 == 0 ? palette.marks : lane;
+  const auto striped = [&](Color usual, Color other, int period) {
+    return !isNear ? Lerp(usual, other, 0.8f / period) : stripe % period == 0 ? other : usual;
+  };
+  const auto tile = [&](int lane) {
+    return palette.road.Shaded(!isNear ? 0.95f : (stripe / 3 + lane) % 2 ? 0.91f : 1);
+  };
   switch (band) {
     case Band::Keel:
       return palette.slab.Shaded(0.85f);
     case Band::Side:
       return palette.slab;
-    case Band::RailSide:
-      return isNear && stripe % 3 == 0 ? palette.rail.Shaded(0.88f) : palette.rail;
+    case Band::RailOutside:
+      return palette.rail;
     case Band::RailTop:
-      return sample.railHeight > 0 ? palette.marks : palette.rail;
+      return palette.marks;
+    case Band::RailInside:
+      return striped(palette.rail, Lerp(palette.rail, palette.marks, 0.55f), 6);
     case Band::Kerb:
-      return !isNear ? Lerp(palette.stripe, palette.marks, 0.4f) : stripe % 2 ? palette.marks : palette.stripe;
-    case Band::LaneMark:
-      return sample.halfWidth * 2 >= ROAD.minFourLaneWidth ? dash : lane;
-    case Band::MiddleMark:
-      return dash;
+      return striped(palette.stripe, palette.marks, 2);
+    case Band::Mark:
+      return stripe % 3 == 0 ? tile(0) : palette.marks;
+    case Band::OtherLane:
+      return tile(1);
     case Band::Lane:
       break;
   }
-  return lane;
+  return tile(0);
 }
 
 /// The turn from one sample to a later one, as radians about the first one's own axes.
@@ -132,7 +142,7 @@ bool EndsRoad(std::span<const TrackSample> samples, int index) {
 
 void ModelSlabEnd(MeshBuilder& mesh, const TrackSample& sample, const TrackPalette& palette) {
   Outline outline;
-  for (const Corner& corner : CrossSection(sample, true)) {
+  for (const Corner& corner : CrossSection(sample, 0)) {
     if (corner.place.y != 0 || std::abs(corner.place.x) == sample.halfWidth) outline.push_back(corner.place);
   }
   mesh.At(Placement(sample.pose), [&] { mesh.Paint(palette.accent).Extrude(outline, -0.05f, 0.05f); });
@@ -141,16 +151,17 @@ void ModelSlabEnd(MeshBuilder& mesh, const TrackSample& sample, const TrackPalet
 void ModelSlab(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, Stretch stretch, bool isNear) {
   const std::vector<TrackSample>& samples = path.Samples();
   const std::vector<int> indices = RingIndices(samples, stretch, isNear ? STRIPE : FAR_RING * 2, isNear ? 0.03f : 0.1f);
+  const int marks = isNear ? std::max(MarksASide(samples[stretch.first]), MarksASide(samples[stretch.last])) : 0;
   std::vector<std::vector<Vec3>> rings;
   for (const int index : indices) {
     std::vector<Vec3>& ring = rings.emplace_back();
-    for (const auto& [place, band] : CrossSection(samples[index], isNear)) {
+    for (const auto& [place, band] : CrossSection(samples[index], marks)) {
       ring.push_back(samples[index].Point(place.x, place.y));
     }
   }
-  const std::vector<Corner> corners = CrossSection(samples[stretch.first], isNear);
+  const std::vector<Corner> corners = CrossSection(samples[stretch.first], marks);
   const auto faceColor = [&](int ring, int point) {
-    return BandColor(corners[point].band, palette, samples[indices[ring]], indices[ring], isNear);
+    return BandColor(corners[point].band, palette, indices[ring], isNear);
   };
   mesh.Crease(20).Loft(rings, {.faceColor = faceColor}).Crease(MeshBuilder::CREASED);
   if (StartsRoad(samples, stretch.first)) ModelSlabEnd(mesh, samples[stretch.first], palette);
