@@ -181,11 +181,8 @@ void AddProps(GameObject& parent, const TrackPath& path, const TrackItem& item) 
   const auto prop = entry.Get<Prop>("prop");
   const auto formation = entry.Get("as", Formation::Row);
   const int count = ReadCount(entry, 1);
-  if (formation != Formation::Line && count > 1) {
-    const std::vector<Vec3> places = FormationPlaces(formation, count, PropMesh(prop)->GetBounds().Size());
-    AddBreakableGroup(parent, prop, path.PoseAt(item.distance, item.x), places);
-    return;
-  }
+  if (formation != Formation::Line && count > 1)
+    return AddPropFormation(parent, entry, path.PoseAt(item.distance, item.x));
   for (int i = 0; i < count; ++i) {
     const float t = InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(i));
     const float x = Lerp(item.x, entry.Get("toX", item.x), t);
@@ -223,6 +220,12 @@ void AddCamera(GameObject& parent, const TrackPath& path, const TrackItem& item)
 }
 
 }  // namespace
+
+void AddPropFormation(GameObject& parent, const JsonEntry& entry, const Pose& pose) {
+  const auto prop = entry.Get<Prop>("prop");
+  const Vec3 size = PropMesh(prop)->GetBounds().Size();
+  AddBreakableGroup(parent, prop, pose, FormationPlaces(entry.Get("as", Formation::Row), ReadCount(entry, 1), size));
+}
 
 void AddStartGantry(GameObject& parent, const TrackLayout& layout, float distance) {
   const TrackSample sample = layout.path.At(distance);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "content/levels/LevelParts.h"
@@ -41,7 +42,7 @@ JsonEntry LoadLevelFile(std::string_view sceneName) {
   return JsonEntry::LoadAsset(fmt::format("levels/{}.json", sceneName));
 }
 
-WaypointsContainer& AddTrack(LevelManager& level, const TrackLayout& layout) {
+WaypointsContainer& AddTrack(LevelManager& level, const TrackLayout& layout, std::vector<FlyOverShot> shots) {
   GameObject& object = level.GetObject();
   object.Add<Environment>(layout.sky);
   AddStartYard(level, layout);
@@ -49,7 +50,8 @@ WaypointsContainer& AddTrack(LevelManager& level, const TrackLayout& layout) {
   AddPylons(object, layout.path, layout.palette, layout.sky.floorHeight);
   AddTrackFurniture(level, layout);
   AddTrackScenery(object, layout);
-  AddFlyOver(level, PlanFlyOver(layout));
+  std::ranges::move(PlanFlyOver(layout), std::back_inserter(shots));
+  AddFlyOver(level, shots);
   return AddTrackRoute(object, layout);
 }
 

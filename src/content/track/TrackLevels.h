@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/levels/LevelParts.h"
 #include "content/track/TrackLayout.h"
 #include "platform/core/GameObject.h"
 
@@ -14,8 +15,8 @@ class WaypointsContainer;
 JsonEntry LoadLevelFile(std::string_view sceneName);
 
 /// What every level on a track has: the sky, the start yard, the road on its pylons, its furniture, the scenery, the
-/// fly-over, and the route, which it gives.
-WaypointsContainer& AddTrack(LevelManager& level, const TrackLayout& layout);
+/// fly-over, and the route, which it gives. The fly-over opens with `shots`.
+WaypointsContainer& AddTrack(LevelManager& level, const TrackLayout& layout, std::vector<FlyOverShot> shots = {});
 
 /// A whole level from a first save point to a finish, in which a fall costs a respawn.
 void BuildSkyTrackLevel(GameObject& root, const JsonEntry& file);

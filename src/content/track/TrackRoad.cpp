@@ -168,13 +168,6 @@ void ModelSlab(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& pal
   if (EndsRoad(samples, stretch.last)) ModelSlabEnd(mesh, samples[stretch.last], palette);
 }
 
-void PaintChevron(MeshBuilder& mesh, const TrackPath& path, float distance) {
-  const float reach = std::min(path.At(distance).halfWidth * 0.72f, 9.0f);
-  const float tip = distance + 5;
-  PaintOnRoad(mesh, path, {-reach, distance}, {-reach, distance + 4}, {0, tip + 4}, {0, tip});
-  PaintOnRoad(mesh, path, {0, tip}, {0, tip + 4}, {reach, distance + 4}, {reach, distance});
-}
-
 /// Chevrons before each lip and a target band on each landing, where they start between the two distances.
 void PaintJumps(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, float from, float to) {
   for (const TrackGap& gap : path.Gaps()) {
@@ -307,6 +300,13 @@ bool HasRoadBelow(const TrackPath& path, const TrackSample& above) {
 void PaintOnRoad(MeshBuilder& mesh, const TrackPath& path, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   const auto point = [&path](Vec2 place) { return path.At(place.y).Point(place.x, ROAD.paintLift); };
   mesh.Quad(point(a), point(b), point(c), point(d));
+}
+
+void PaintChevron(MeshBuilder& mesh, const TrackPath& path, float distance) {
+  const float reach = std::min(path.At(distance).halfWidth * 0.72f, 9.0f);
+  const float tip = distance + 5;
+  PaintOnRoad(mesh, path, {-reach, distance}, {-reach, distance + 4}, {0, tip + 4}, {0, tip});
+  PaintOnRoad(mesh, path, {0, tip}, {0, tip + 4}, {reach, distance + 4}, {reach, distance});
 }
 
 void ModelRoad(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, float from, float to) {

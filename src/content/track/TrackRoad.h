@@ -20,5 +20,7 @@ void AddPylons(GameObject& parent, const TrackPath& path, const TrackPalette& pa
 void ModelRoad(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, float from, float to);
 /// A patch of the current colour on the road. Its corners are (x, distance), clockwise from above.
 void PaintOnRoad(MeshBuilder& mesh, const TrackPath& path, Vec2 a, Vec2 b, Vec2 c, Vec2 d);
+/// An arrowhead of the current colour across the road, 9 m long.
+void PaintChevron(MeshBuilder& mesh, const TrackPath& path, float distance);
 
 }  // namespace sky

@@ -20,23 +20,6 @@ constexpr Color SHALLOWS = Color::Hex(0x5FE3DC);
 constexpr Color FAIR_COLORS[] = {Swatch::RED,  Swatch::AMBER,        Swatch::TEAL,
                                  Swatch::BLUE, Color::Hex(0xFF5FA2), Color::Hex(0x8E5BF0)};
 
-/// A faceted hill of rings of (radius, height), each a little out of round. `colors` has one for each band.
-void ModelMound(MeshBuilder& mesh, Random& random, const std::vector<Vec2>& profile, const std::vector<Color>& colors,
-                int sides, float roughness) {
-  std::vector<float> bulges;
-  for (int side = 0; side < sides; ++side) bulges.push_back(random.Range(1 - roughness, 1 + roughness));
-  std::vector<std::vector<Vec3>> rings;
-  for (const Vec2& level : profile) {
-    std::vector<Vec3>& ring = rings.emplace_back();
-    for (int side = 0; side < sides; ++side) {
-      const float radius = level.x * bulges[side] * random.Range(1 - roughness / 3, 1 + roughness / 3);
-      ring.push_back(AngleAxis(360.0f * side / sides, UP) * FORWARD * radius + UP * level.y);
-    }
-  }
-  mesh.Crease(MeshBuilder::FLAT).Loft(rings, {.faceColor = [&](int ring, int) { return colors[ring]; }});
-  mesh.Crease(MeshBuilder::CREASED);
-}
-
 void ModelIsland(MeshBuilder& mesh, Random& random) {
   const float top = random.Range(38, 62);
   ModelMound(mesh, random, {{135, 0.5f}, {108, 2.5f}, {88, 6}, {58, 18}, {28, top * 0.75f}, {0, top}},
@@ -187,6 +170,30 @@ std::shared_ptr<Material> CloudMaterial(const Sky& sky) {
 
 }  // namespace
 
+void ModelMound(MeshBuilder& mesh, Random& random, const std::vector<Vec2>& profile, const std::vector<Color>& colors,
+                int sides, float roughness) {
+  std::vector<float> bulges;
+  for (int side = 0; side < sides; ++side) bulges.push_back(random.Range(1 - roughness, 1 + roughness));
+  std::vector<std::vector<Vec3>> rings;
+  for (const Vec2& level : profile) {
+    std::vector<Vec3>& ring = rings.emplace_back();
+    for (int side = 0; side < sides; ++side) {
+      const float radius = level.x * bulges[side] * random.Range(1 - roughness / 3, 1 + roughness / 3);
+      ring.push_back(AngleAxis(360.0f * side / sides, UP) * FORWARD * radius + UP * level.y);
+    }
+  }
+  mesh.Crease(MeshBuilder::FLAT).Loft(rings, {.faceColor = [&](int ring, int) { return colors[ring]; }});
+  mesh.Crease(MeshBuilder::CREASED);
+}
+
+std::shared_ptr<Mesh> SceneryMesh(SceneryKind kind, int variant) {
+  const auto model = std::ranges::find(STREWINGS, kind, &Strewing::kind)->model;
+  return SharedMesh(fmt::format("Scenery/{}_{}", EnumName(kind), variant), [model, variant](MeshBuilder& builder) {
+    Random shape(variant + 1);
+    model(builder, shape);
+  });
+}
+
 void AddTrackScenery(GameObject& parent, const TrackLayout& layout) {
   constexpr float TRACK_CLEARANCE = 32;
   constexpr int TRIES = 6;
@@ -206,12 +213,7 @@ void AddTrackScenery(GameObject& parent, const TrackLayout& layout) {
     const Strewing& strewing = *std::ranges::find(STREWINGS, kind, &Strewing::kind);
     std::vector<Plot>& taken = strewing.height ? inAir : onFloor;
     for (float distance = 0; distance < path.Length() + strewing.spacing; distance += strewing.spacing) {
-      const int variant = random.Index(strewing.variants);
-      const auto mesh = SharedMesh(fmt::format("Scenery/{}_{}", EnumName(kind), variant),
-                                   [model = strewing.model, variant](MeshBuilder& builder) {
-                                     Random shape(variant + 1);
-                                     model(builder, shape);
-                                   });
+      const auto mesh = SceneryMesh(kind, random.Index(strewing.variants));
       const float scale = random.Range(strewing.scale.x, strewing.scale.y);
       const Bounds& bounds = mesh->GetBounds();
       for (int attempt = 0; attempt < TRIES; ++attempt) {
