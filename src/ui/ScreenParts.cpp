@@ -7,8 +7,23 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Text.h"
+#include "shell/UILoading.h"
+#include "ui/UIInstance.h"
+#include "ui/popups/UIRewardUnlock.h"
 
 namespace sky {
+namespace {
+
+constexpr float MREC_DELAY = 2;  // seconds
+
+bool HasRoomForMrec() {
+  const GameState state = GameStateManager::CurrentState();
+  if (state != GameState::Complete && state != GameState::ReviceContinue && state != GameState::GameOver) return false;
+  const auto isHidden = [](const Ref<UIAnim>& panel) { return panel->Status() == UIAnimStatus::IsHide; };
+  return isHidden(UILoading::instance->anim) && isHidden(UIInstance::instance->uiRewardUnlockMode->_uiAnim);
+}
+
+}  // namespace
 
 bool IsUISettingUp() { return GameStateManager::CurrentState() == GameState::None; }
 
@@ -18,8 +33,16 @@ void Unbind(const Component& owner, std::initializer_list<Ref<Button>> buttons) 
   }
 }
 
+void SetShown(bool isShown, std::initializer_list<Ref<Button>> buttons) {
+  for (const Ref<Button>& button : buttons) button->GetObject().SetActive(isShown);
+}
+
+void SetAnchoredX(RectTransform& rect, float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }
+
 void ShowMrecSoon(Component& screen) {
-  screen.DelayUnscaled(2, [] { AdsManager::ShowMrec(BannerPos::RightCenter, {-10, 50}); });
+  screen.DelayUnscaled(MREC_DELAY, [] {
+    if (HasRoomForMrec()) AdsManager::ShowMrec(BannerPos::RightCenter, {-10, 50});
+  });
 }
 
 void TextExtension::DONumber(const Ref<Text>& target, double startValue, double endValue, float duration,

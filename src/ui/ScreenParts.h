@@ -11,6 +11,7 @@ namespace sky {
 
 class Button;
 class CanvasGroup;
+class RectTransform;
 class Text;
 
 /// Whether the UI is still being set up, when every panel is enabled once and must skip its opening work.
@@ -19,8 +20,11 @@ bool IsUISettingUp();
 /// Removes what `owner` bound to the buttons.
 void Unbind(const Component& owner, std::initializer_list<Ref<Button>> buttons);
 
-/// Two seconds of unscaled time later, asks for the MREC that stands beside result and revive screens.
-/// Closing the screen does not cancel it.
+void SetShown(bool isShown, std::initializer_list<Ref<Button>> buttons);
+void SetAnchoredX(RectTransform& rect, float x);
+
+/// Two seconds of unscaled time later, asks for the MREC that stands beside result and revive screens, unless the
+/// player is by then driving again or on the way out of the level.
 void ShowMrecSoon(Component& screen);
 
 namespace TextExtension {

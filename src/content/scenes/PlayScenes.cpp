@@ -2,6 +2,7 @@
 
 #include "content/effects/Effects.h"
 #include "content/screens/PlayDisplay.h"
+#include "content/screens/results/PlayOverlays.h"
 #include "gameplay/levels/LevelCameras.h"
 #include "gameplay/levels/LevelTriggers.h"
 #include "gameplay/missions/MissionProgressController.h"
@@ -70,7 +71,10 @@ void BuildRampScene(GameObject& root) { BuildPlayScene<RampGameManager>(root, Bu
 
 void RegisterPlayScenes() {
   Scenes::Register(Constant::RAMP_SCENE_GAMEPLAY, BuildRampScene);
-  Scenes::Register(Constant::SCENE_GAMEPLAY, BuildRampScene);
+  Scenes::Register(Constant::SCENE_GAMEPLAY, [](GameObject& root) {
+    BuildRampScene(root);
+    BuildLevelFailScreen(root);
+  });
   Scenes::Register(Constant::JUMP_SCENE_GAMEPLAY,
                    [](GameObject& root) { BuildPlayScene<JumpGameManager>(root, BuildJumpDisplay); });
   Scenes::Register(Constant::SPCITY_SCENE_GAMEPLAY,

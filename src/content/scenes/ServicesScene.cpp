@@ -3,6 +3,7 @@
 #include "content/LastingData.h"
 #include "content/scenes/ShellServices.h"
 #include "content/screens/kit/Kit.h"
+#include "content/screens/results/PlayOverlays.h"
 #include "framework/GameStateManager.h"
 #include "framework/KeptAcrossLoads.h"
 #include "framework/UIAnim.h"
@@ -34,6 +35,7 @@ void BuildUIRoot(GameObject& root) {
   ui.nativeBG->SetColor(CLEAR);
   Widget& safeArea = Group(canvas, "SafeArea");
   ui.safeAreaRect = RectOf(safeArea);
+  BuildPlayOverlays(safeArea, ui);
 }
 
 void BuildServicesScene(GameObject& root) {

@@ -1,5 +1,6 @@
 #include "content/screens/LoadingScreen.h"
 
+#include "ads/AdsManagerUI.h"
 #include "content/screens/StuntPosters.h"
 #include "content/screens/kit/Kit.h"
 #include "framework/UIAnim.h"
@@ -32,6 +33,7 @@ UILoading& BuildLoadingScreen(GameObject& parent) {
   loading.anim = panel.Add<UIAnim>();
   loading.anim->positionStart = MovePosition::RightScreenEdge;
   loading.anim->positionOut = MovePosition::LeftScreenEdge;
+  panel.Add<AdsManagerMrecHelper>();
 
   loading.sprites = StuntPosters();
   Widget& picture = Group(panel, "imageBackground", {});

@@ -56,6 +56,18 @@ void LoadJumpLevel(int level) { LoadLevel(Constant::JUMP_SCENE_GAMEPLAY, JumpLev
 
 void LoadSpecialCity() { LoadLevel(Constant::SPCITY_SCENE_GAMEPLAY, Constant::SPCITY_LEVEL); }
 
+void ReloadRampLevel() {
+  LoadRampLevel(
+      {UserDataManager::Instance()->GetCurrentRampSeason(), GameManager::Instance->CurrentLevelData().levelID});
+}
+
+void ReloadJumpLevel() { LoadJumpLevel(UserDataManager::Instance()->GetCurrenJumpModeLevel()); }
+
+void LoadNextJumpLevel() {
+  UserDataManager::Instance()->SetCurrentJumpModeLevel(NextJumpLevel());
+  ReloadJumpLevel();
+}
+
 void LoadMainMenu(Action then) {
   const auto load = [then = std::move(then)] {
     Scenes::Load(Constant::SCENE_HOME);
@@ -64,7 +76,8 @@ void LoadMainMenu(Action then) {
   UILoading::Show(load, MENU_LOADING);
 }
 
-void StopPlayerCar() {
+void EndRun() {
+  GameManager::ResumeGame();
   CarController* car = PlayerVehicle::Active();
   if (!car) return;
   car->SetCanControl(false);

@@ -27,11 +27,16 @@ void LoadLevel(const std::string& playScene, const std::string& levelScene);
 void LoadRampLevel(SeasonLevel which);
 void LoadJumpLevel(int level);
 void LoadSpecialCity();
+// The level that is being played, once more.
+void ReloadRampLevel();
+void ReloadJumpLevel();
+/// Also makes it the current one.
+void LoadNextJumpLevel();
 /// Loads the menu once the loading bar has filled, and calls `then` straight after asking for it.
 void LoadMainMenu(Action then = {});
 
-/// Takes control from the player's car, if there is one, and switches its engine off.
-void StopPlayerCar();
+/// Lets time run again for the loading screen, and stops the player's car if there is one.
+void EndRun();
 
 /// Asks for an interstitial, when the configuration wants one after a level.
 void AskForEndOfLevelAd(const std::string& placement);

@@ -67,8 +67,7 @@ void UIRevivePopup::ListenerRevive() {
 }
 
 void UIReviveController::OnOpened() {
-  btnRestart->GetObject().SetActive(false);
-  btnHome->GetObject().SetActive(false);
+  SetShown(false, {btnRestart, btnHome});
   btnRestart->onClick.Subscribe(this, &UIReviveController::ListenerRestart);
   btnHome->onClick.Subscribe(this, &UIReviveController::ListenerHome);
 }
@@ -87,8 +86,7 @@ void UIReviveController::OnRevived() {
 }
 
 void UIReviveController::OnTimeUp() {
-  btnRestart->GetObject().SetActive(true);
-  btnHome->GetObject().SetActive(true);
+  SetShown(true, {btnRestart, btnHome});
   if (CarController* car = PlayerVehicle::Active()) car->SetEngineRunning(false);
   LevelEvents::ReportFailed();
 }
@@ -96,9 +94,8 @@ void UIReviveController::OnTimeUp() {
 void UIReviveController::ListenerRestart() {
   Hide();
   GameStateManager::Restart();
-  GameManager::ResumeGame();
-  LevelFlow::StopPlayerCar();
-  LevelFlow::LoadRampLevel(LevelFlow::SelectedSeasonLevel());
+  LevelFlow::EndRun();
+  LevelFlow::ReloadRampLevel();
 }
 
 void UIReviveController::ListenerHome() {
