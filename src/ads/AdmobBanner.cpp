@@ -28,27 +28,31 @@ Vec2 SizeInDp(const BannerView& ad) {
   return FALL_BACK_SIZE;
 }
 
-/// The whole screen is safe area, so there is no inset for a navigation bar.
 void Place(BannerView& ad, BannerPos position, Int2 offset) {
   const Vec2 size = SizeInDp(ad);
   float& safeWidth = *AdmobHelper::DeviceSafeWidth;
   if (safeWidth <= 0) safeWidth = MobileAds::Get().DeviceSafeWidth();
   if (safeWidth == 0) safeWidth = FALL_BACK_SAFE_WIDTH;
 
-  const Vec2 screen = App::Current().facts.screenSize;
-  const float safeRatio = screen.x / screen.y;
+  const AppFacts& facts = App::Current().facts;
+  const Vec2 screen = facts.screenSize;
+  const Rect safe = facts.SafeArea();
+  const float safeRatio = safe.size.x / safe.size.y;
   const Vec2 adScreen{safeWidth, safeWidth / safeRatio};
+  const float navigationHeight = adScreen.y / safe.size.y * safe.position.y;
   const Int2 max(adScreen - size);
   const Int2 half = max / 2;
-  Log::Info(
-      fmt::format("ADMOB Screen: {0}x{1} top: 0 bottom: 0 ratio: {2:.3f} safeRatio: {2:.3f} safeArea: {0}x{1} "
-                  "adScreen: {3:.1f}x{4:.1f} "
-                  "adRatio: {2:.3f} navigationHeight: 0 banner: {5:.0f}x{6:.0f} xMax: {7} yMax: {8} yMaxFull: {8}",
-                  screen.x, screen.y, safeRatio, adScreen.x, adScreen.y, size.x, size.y, max.x, max.y));
+  const int yMaxFull = static_cast<int>(navigationHeight + static_cast<float>(max.y));
+  Log::Info(fmt::format(
+      "ADMOB Screen: {}x{} top: {} bottom: {} ratio: {:.3f} safeRatio: {:.3f} safeArea: {}x{} "
+      "adScreen: {:.1f}x{:.1f} adRatio: {:.3f} navigationHeight: {:.1f} banner: {:.0f}x{:.0f} "
+      "xMax: {} yMax: {} yMaxFull: {}",
+      screen.x, screen.y, facts.topInset, facts.bottomInset, screen.x / screen.y, safeRatio, safe.size.x, safe.size.y,
+      adScreen.x, adScreen.y, adScreen.x / adScreen.y, navigationHeight, size.x, size.y, max.x, max.y, yMaxFull));
 
   const int x = position == BannerPos::LeftCenter ? 0 : position == BannerPos::RightCenter ? max.x : half.x;
   const int y = position == BannerPos::TopCenter ? 0 : position == BannerPos::BottomCenter ? max.y : half.y;
-  ad.SetPosition(position == BannerPos::None ? Int2(half.x, max.y) : Int2(x + offset.x, y - offset.y));
+  ad.SetPosition(position == BannerPos::None ? Int2(half.x, yMaxFull) : Int2(x + offset.x, y - offset.y));
 }
 
 }  // namespace
@@ -95,6 +99,10 @@ void AdmobHelper::BannerLoad() {
 
   const BannerSize size = AdsManager::SettingsAds().fixBannerSmallSize ? BannerSize::Standard : BannerSize::Adaptive;
   bannerView = MobileAds::Get().CreateBanner(TrimmedId(bannerAdUnitId), size, BannerEdge());
+  const AppFacts& facts = App::Current().facts;
+  const bool hasInsets = facts.topInset + facts.bottomInset != 0;
+  if (size == BannerSize::Adaptive && !IsBannerOnTop() && hasInsets)
+    SetAdCustomPosition(bannerView, BannerPos::None, {0, 0});
   bannerView->onLoaded.Subscribe(this, &AdmobHelper::OnBannerAdLoaded);
   bannerView->onLoadFailed.Subscribe(this, &AdmobHelper::OnBannerAdLoadFailed);
   bannerView->onPaid.Subscribe(this, [this](const AdValue& value) {

@@ -259,7 +259,7 @@ Routine AdmobHelper::DOShow(AdType type, AdResult onSuccess, std::string placeme
 }
 
 Routine AdmobHelper::DOBeginRewardInterShow(AdResult onSuccess) {
-  AdsManager::PauseApp(false);
+  ResumeUnlessAdShows();
   SetRewardInterStatus(AdEvent::Show);
   rewardInterReloadCount = 0;
   onRewardInterShowSuccess = std::move(onSuccess);

@@ -25,6 +25,12 @@ class AdmobHelper : public AdsBase<AdmobHelper> {
   std::string appKey = "UnSupport";
   bool useCollapsible = false;
   Ref<AdmobMrec> mRec;
+  // Not read: the MREC unit keeps its own.
+  AdEvent mRecAdEvent = AdEvent::None;
+  std::string mRecAdUnitId;
+  int mRecAdUnitIdIndex = 0;
+  std::vector<std::string> mRecAdUnitIdList;
+
   Ref<AdmobAppOpen> appOpen;
   bool IsInitRewardInter = false;
 

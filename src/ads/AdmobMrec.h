@@ -28,6 +28,7 @@ class AdmobMrec : public Component {
   int mrecReloadMax = 3;
   int mrecReloadCount = 0;
   std::vector<std::string> mrecAdUnitIdList;
+  int reloadMax = 3, reloadCount = 0;  ///< not read: the budget is `mrecReloadMax`
   std::string placementName = "default";
   std::string itemName = "default";
 

@@ -55,10 +55,6 @@ std::string Shortened(const std::string& text, int maxLength) {
   return start.size() < text.size() ? start + "..." : text;
 }
 
-std::string ClockText(DateTime time) {
-  return MinutesSecondsText(std::chrono::duration<double>(time.time_since_epoch()).count());
-}
-
 template <class T>
 GameObject* ObjectOf(const Ref<T>& widget) {
   return widget ? &widget->GetObject() : nullptr;
@@ -87,12 +83,12 @@ void AdmobNativeUI::Start() {
 void AdmobNativeUI::OnDestroy() { DestroyAd(); }
 
 std::string AdmobNativeUI::adUnitId() const {
-  if (isTest) return MobileAds::Get().TestUnitId(AdFormat::Native);
-  return App::Current().facts.platform == Platform::IPhone ? _adUnitIdIPhone : _adUnitIdAndroid;
+  if (isTest) return adUnitIdTest;
+  return App::Current().facts.IsApple() ? _adUnitIdIPhone : _adUnitIdAndroid;
 }
 
 void AdmobNativeUI::SetAdUnitId(std::string id) {
-  (App::Current().facts.platform == Platform::IPhone ? _adUnitIdIPhone : _adUnitIdAndroid) = std::move(id);
+  (App::Current().facts.IsApple() ? _adUnitIdIPhone : _adUnitIdAndroid) = std::move(id);
 }
 
 void AdmobNativeUI::SetStatus(AdEvent value) {
@@ -133,7 +129,7 @@ void AdmobNativeUI::LoadAd() {
 
   const DateTime now = App::Current().Now();
   if (const DateTime due = lastTimeLoaded + timeToReload; due <= now) {
-    Write(LogLevel::Warning, "LoadAd TIME to reload " + ClockText(due) + " " + ClockText(now));
+    Write(LogLevel::Warning, "LoadAd TIME to reload " + DateTimeText(due) + " " + DateTimeText(now));
     SetStatus(AdEvent::None);
   }
   if (_status == AdEvent::ShowSuccess || _status == AdEvent::LoadRequest) {
@@ -246,7 +242,7 @@ void AdmobNativeUI::CancelReloadAd() {
   for (TaskHandle& reload : std::exchange(reloads, {})) reload.Cancel();
 }
 
-void AdmobNativeUI::DestroyAd() {
+void AdmobNativeUI::DestroyAd() try {
   if (containter) containter->SetActive(false);
   CancelReloadAd();
   if (adIcon) adIcon->SetSprite(adIconSprite);
@@ -261,6 +257,8 @@ void AdmobNativeUI::DestroyAd() {
     loader->onFailed.Unsubscribe(this);
     loader->onClicked.Unsubscribe(this);
   }
+} catch (const std::exception& error) {
+  Log::Exception(error);
 }
 
 void AdmobNativeUI::ShowAd() {
@@ -293,6 +291,7 @@ void AdmobNativeUI::ShowAd() {
 }
 
 void AdmobNativeUI::RenderIcon() {
+  if (nativeAd->icon) nativeAd->icon->name = "iconTexture_" + adUnitId();
   adIcon->SetSprite(IsPicture(nativeAd->icon) ? BoundedSprite(nativeAd->icon, iconMaxSize) : adIconSprite);
   adIcon->preserveAspect = true;
   if (adIconAspectRatioFitter) adIconAspectRatioFitter->SetAspectRatio(1);
@@ -310,18 +309,22 @@ void AdmobNativeUI::RenderAdChoice() {
   const bool hasLogo = IsPicture(nativeAd->adChoicesLogo);
   adChoice->GetObject().SetActive(hasLogo);
   if (!hasLogo) return Write(LogLevel::Info, "AdChoice icon is null");
+  nativeAd->adChoicesLogo->name = "adChoiceTexture_" + adUnitId();
   adChoice->SetSprite(Sprite::FromTexture(nativeAd->adChoicesLogo));
   adChoice->preserveAspect = true;
 }
 
 void AdmobNativeUI::RenderImage() {
   if (nativeAd->images.empty()) return Write(LogLevel::Warning, "AdImageTextures is null");
+  for (const std::shared_ptr<Texture>& image : nativeAd->images) {
+    if (image) image->name = fmt::format("adImageTexture_{}x{}_{}", image->Size().x, image->Size().y, adUnitId());
+  }
   std::shared_ptr<Texture>& texture = nativeAd->images.front();
   if (!IsPicture(texture)) return adImage->SetSprite(adImageSprite);
 
   const float ratio = AspectRatioOf(*texture);
-  Write(LogLevel::Info, fmt::format("adImageTexture_{0}x{1}_{2} {0}x{1}px ratio {3} total {4}", texture->Size().x,
-                                    texture->Size().y, adUnitId(), NumberText(ratio), nativeAd->images.size()));
+  Write(LogLevel::Info, fmt::format("{} {}x{}px ratio {} total {}", texture->name, texture->Size().x, texture->Size().y,
+                                    NumberText(ratio), nativeAd->images.size()));
   adImage->SetSprite(BoundedSprite(texture, adImageMaxSize));
   if (adImageAspectRatioFitter) adImageAspectRatioFitter->SetAspectRatio(ratio);
   if (!adIcon || adIcon->GetSprite() != adIconSprite) return;
@@ -363,7 +366,9 @@ std::shared_ptr<Texture> AdmobNativeUI::Resize(std::shared_ptr<Texture>& texture
   const Texture::Painter paint = [source = texture](Texture& scaled) {
     scaled.Fill([&](Vec2 uv) { return SampleBilinear(*source, uv); });
   };
-  return texture = std::make_shared<Texture>(Int2(std::max(newWidth, 1), std::max(newHeight, 1)), paint);
+  const auto resized = std::make_shared<Texture>(Int2(std::max(newWidth, 1), std::max(newHeight, 1)), paint);
+  resized->name = texture->name;
+  return texture = resized;
 }
 
 }  // namespace sky

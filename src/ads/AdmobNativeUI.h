@@ -38,7 +38,7 @@ class AdmobNativeUI : public Component {
   bool isShowOnLoaded = true;
   bool onClickReload = true;
   Action onClick;
-  bool isTest = false;  ///< loads the service's test unit
+  bool isTest = false;  ///< loads `adUnitIdTest`
 
   Ref<GameObject> containter;  ///< active only while an ad is shown, so it must not be this object
   Ref<Text> adHeadLine;
@@ -62,6 +62,7 @@ class AdmobNativeUI : public Component {
   Ref<Image> starRatingFill;
   Ref<Text> store;
   Ref<Text> price;
+  std::string adUnitIdTest = MobileAds::Get().TestUnitId(AdFormat::Native);
   int reloadMax = 3;
 
   AdEvent status() const { return _status; }

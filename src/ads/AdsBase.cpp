@@ -49,7 +49,7 @@ void AdAdapter::SetStatusBanner(AdEvent value) {
 }
 
 Routine AdAdapter::DOBeginShow(Slot slot, AdResult result) {
-  AdsManager::PauseApp(false);
+  ResumeUnlessAdShows();
   SetStatus(slot, AdEvent::Show);
   slot.pending = result;
   Tell(result, AdEvent::Show, slot.type);
@@ -69,14 +69,14 @@ void AdAdapter::OnReady(const Slot& slot) {
 }
 
 void AdAdapter::OnLoadFailed(const Slot& slot) {
-  // The game must not start moving behind an ad of another format, which resumes it when it ends.
-  if (!AdsManager::IsAdShowing()) AdsManager::PauseApp(false);
+  ResumeUnlessAdShows();
   Conclude(slot, AdEvent::LoadNotAvaiable);
   ScheduleRetry(slot.reloadCount, slot.reloadMax, slot.retryStep, slot.load);
 }
 
 void AdAdapter::OnShowFailed(const Slot& slot) {
-  AdsManager::PauseApp(false);
+  SetStatus(slot, AdEvent::ShowFailed);
+  ResumeUnlessAdShows();
   Conclude(slot, AdEvent::ShowFailed);
   slot.load();
 }
@@ -91,6 +91,10 @@ void AdAdapter::OnClose(const Slot& slot, const Action& actionOnClose) {
 
 void AdAdapter::ScheduleRetry(int& reloadCount, int reloadMax, float retryStep, Action load) {
   if (reloadCount < reloadMax) Delay(retryStep * static_cast<float>(++reloadCount), std::move(load));
+}
+
+void AdAdapter::ResumeUnlessAdShows() {
+  if (!AdsManager::IsAdShowing()) AdsManager::PauseApp(false);
 }
 
 void AdAdapter::Tell(const AdResult& caller, AdEvent event, AdType type) {

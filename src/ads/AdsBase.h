@@ -99,6 +99,8 @@ class AdAdapter : public Component, public IAdsBase {
   void Conclude(const Slot& slot, AdEvent outcome);
   /// An error in the caller's code is logged, so that it cannot leave a show half done.
   static void Tell(const AdResult& caller, AdEvent event, AdType type);
+  /// The game must not start moving behind an ad of another format, which resumes it when it ends.
+  static void ResumeUnlessAdShows();
   void OnReady(const Slot& slot);
   void OnLoadFailed(const Slot& slot);
   void OnShowFailed(const Slot& slot);

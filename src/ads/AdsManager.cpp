@@ -78,7 +78,7 @@ void AdsManager::Awake() try {
 }
 
 void AdsManager::Start() {
-  internetStatus = App::Current().facts.isOnline;
+  SampleReachability();
   DebugMode::OnChanged->Subscribe(this, SetIsDebug);
   SetIsDebug(DebugMode::IsOn());
 }

@@ -9,6 +9,8 @@
 #include "ads/AdTypes.h"
 #include "platform/core/App.h"
 #include "platform/core/Component.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Attribution.h"
 #include "platform/services/MobileAds.h"
 
 namespace sky {
@@ -16,12 +18,29 @@ namespace sky {
 class AdmobHelper;
 class AdsBannerArea;
 class AdsSettings;
+class AdsSplash;
 class AdsToast;
 class GameConfig;
 class IronHelper;
 class MaxHelper;
 class RectTransform;
 class UserData;
+
+/// One paid impression. AdMob tells nothing of the unit, the format, the country or the lifetime revenue.
+struct AdImpression {
+  /// How revenue is written to the log, whatever the device's own.
+  static constexpr const char* culture = "en-US";
+
+  std::string ad_network;
+  double revenue = 0;  ///< in units of `currency`
+  std::string currency = "USD";
+  AdRevenueNetwork networkType = AdRevenueNetwork::IronSource;
+  std::string ad_unit_name;
+  std::string ad_format;
+  std::string country;
+  double lifetime_revenue = 0;
+  AnalyticsParameters firebaseParameter;  ///< as sent; empty when analytics was not ready
+};
 
 /// The game's only door to advertising: it paces full-screen ads, chooses the network, and turns every
 /// status into toasts, counters and reports. The first copy lasts for the run.
@@ -35,7 +54,7 @@ class AdsManager : public Component {
   static constexpr const char* TEMPLATE_NAME = "AdsManager";
 
   Ref<AdsToast> adsToast;
-  Ref<Component> adsSplash;
+  Ref<AdsSplash> adsSplash;
   Ref<IronHelper> iron;
   Ref<MaxHelper> max;
   Ref<AdmobHelper> admob;
@@ -114,6 +133,7 @@ class AdsManager : public Component {
   // Reporting. All of it is queued on the dispatcher, and so happens a frame or more after the call.
 
   static inline RunLocal<AdsDelegate> OnStateChanged;
+  static inline RunLocal<AdImpression> lastImpression;
 
   /// Dropped when no manager exists.
   static void SetStatus(AdType adType, AdEvent adEvent, std::string placementName, std::string itemName,
@@ -128,7 +148,7 @@ class AdsManager : public Component {
   static void LogAppsFlyer(AdType adType, AdEvent adEvent, std::string placementName, std::string itemName);
   static Params ParamsBase(AdType adType, std::string_view placementName, std::string_view itemName,
                            AdMediation mediation, std::string_view adUnitId);
-  /// "Wifi" or "None", as sampled at the last full-screen request.
+  /// "Wifi", "Carrier" or "None", as sampled at the last full-screen request.
   static std::string InternetStatus();
 
   // Debugging.
@@ -173,6 +193,7 @@ class AdsManager : public Component {
     AdMediation lastMediation = AdMediation::NONE;
   };
   struct Report;
+  enum class Reachability { None, Wifi, Carrier };
 
   void Awake() override;
   void Start() override;
@@ -183,6 +204,7 @@ class AdsManager : public Component {
   static bool PassesRewardGate();
   static bool HasWaited(float threshold, std::string_view label);
   static Routine DOWithBannersHidden(Routine show, float timeOut);
+  static void SampleReachability();
   static void Handle(const Report& report);
   static void React(const Report& report);
   static void CountSuccess(const Report& report);
@@ -191,7 +213,7 @@ class AdsManager : public Component {
   static inline RunLocal<bool> interToReward;
   static inline RunLocal<BannerPos> lastMrecPos;
   static inline RunLocal<Int2> lastOffsetPosition;
-  static inline RunLocal<bool> internetStatus;  // whether it was reachable
+  static inline RunLocal<Reachability> internetStatus;
   static RunLocal<Pacing> pacing;
 };
 

@@ -7,6 +7,7 @@
 #include "ads/AdsSettings.h"
 #include "ads/AdsToast.h"
 #include "framework/GameStateManager.h"
+#include "framework/Saturate.h"
 #include "framework/StringExtend.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Format.h"
@@ -35,18 +36,6 @@ constexpr struct {
     {AdType::Mrec, "af_rectanggle_ad_eligible", "af_rectanggle_ad_displayed"},
 };
 
-/// One paid impression. AdMob tells nothing of the unit, the format, the country or the lifetime revenue.
-struct Impression {
-  std::string ad_network;
-  double revenue = 0;
-  std::string currency = "USD";
-  AdRevenueNetwork networkType = AdRevenueNetwork::IronSource;
-  std::string ad_unit_name;
-  std::string ad_format;
-  std::string country;
-  double lifetime_revenue = 0;
-};
-
 /// An error in the work is logged, and nobody is told.
 void EnqueueGuarded(Action work) {
   Dispatcher::Enqueue([work = std::move(work)] {
@@ -67,9 +56,9 @@ void SendToAnalytics(std::string_view eventName, const AdsManager::Params& param
 }
 
 /// Straight to the service, and so also in debug mode.
-void SendToAnalytics(AdMediation mediation, const Impression& impression) {
+void SendToAnalytics(AdMediation mediation, AdImpression& impression) {
   using StringExtend::RegexToId;
-  const AnalyticsParameters firebaseParameter{
+  impression.firebaseParameter = {
       {FirebaseAnalytics::ParameterAdPlatform, RegexToId(EnumName(mediation))},
       {FirebaseAnalytics::ParameterAdSource, RegexToId(impression.ad_network)},
       {FirebaseAnalytics::ParameterAdUnitName, RegexToId(impression.ad_unit_name)},
@@ -79,7 +68,7 @@ void SendToAnalytics(AdMediation mediation, const Impression& impression) {
       {"country", impression.country},
       {"lifetime_revenue", impression.lifetime_revenue},
   };
-  const auto send = [&](const char* name) { Analytics::Get().LogEvent(name, firebaseParameter); };
+  const auto send = [&](const char* name) { Analytics::Get().LogEvent(name, impression.firebaseParameter); };
   const Platform platform = App::Current().facts.platform;
   if (mediation != AdMediation::ADMOB) {
     send(FirebaseAnalytics::EventAdImpression);
@@ -89,10 +78,10 @@ void SendToAnalytics(AdMediation mediation, const Impression& impression) {
   }
 }
 
-Impression ReadImpression(const std::optional<AdValue>& data) {
+AdImpression ReadImpression(const std::optional<AdValue>& data, const AdImpression& last) {
   if (!data) {
     Log::Warning("LogImpressionData: data NULL");
-    return {};
+    return {.currency = last.currency, .networkType = last.networkType};
   }
   const double revenue = static_cast<double>(data->micros) / 1e6;
   Log::Info(fmt::format("LogImpressionData: value: {} revenue: {} currency: {} precision: {}", data->micros,
@@ -149,7 +138,7 @@ void AdsManager::React(const Report& report) {
   switch (report.event) {
     case AdEvent::LoadRequest:
     case AdEvent::ShowRequest:
-      internetStatus = App::Current().facts.isOnline;
+      SampleReachability();
       break;
     case AdEvent::LoadNotAvaiable:
       StartBackUpAfterFailedLoad(report.type, report.mediation);
@@ -178,10 +167,10 @@ void AdsManager::CountSuccess(const Report& report) {
   UserData& user = GetUserData();
   if (IsRewarded(report.type)) {
     ++pacing->totalRewardSuccess;
-    user.SetAdRewarded(user.AdRewarded() + 1);
+    user.SetAdRewarded(SaturatingAdd(user.AdRewarded(), int64_t{1}));
   } else {
     ++pacing->totalInterSuccess;
-    user.SetAdInterstitial(user.AdInterstitial() + 1);
+    user.SetAdInterstitial(SaturatingAdd(user.AdInterstitial(), int64_t{1}));
   }
   SetLastTimeShowAd(App::Current().Now());
   LogEventTotalAds(report.type, report.placementName, report.itemName, report.mediation, report.unitId);
@@ -199,7 +188,14 @@ void AdsManager::PauseApp(bool pause) {
   });
 }
 
-std::string AdsManager::InternetStatus() { return *internetStatus ? "Wifi" : "None"; }
+void AdsManager::SampleReachability() {
+  const AppFacts& facts = App::Current().facts;
+  internetStatus = !facts.isOnline     ? Reachability::None
+                   : facts.isOnCarrier ? Reachability::Carrier
+                                       : Reachability::Wifi;
+}
+
+std::string AdsManager::InternetStatus() { return EnumName(*internetStatus); }
 
 AdsManager::Params AdsManager::ParamsBase(AdType adType, std::string_view placementName, std::string_view itemName,
                                           AdMediation mediation, std::string_view adUnitId) try {
@@ -259,7 +255,8 @@ void AdsManager::LogAppsFlyer(AdType adType, AdEvent adEvent, std::string placem
 
 void AdsManager::LogImpressionData(AdMediation mediation, std::optional<AdValue> data, std::string /*adUnitId*/) {
   EnqueueGuarded([mediation, data = std::move(data)] {
-    const Impression paid = ReadImpression(data);
+    AdImpression& paid = *lastImpression;
+    paid = ReadImpression(data, paid);
     const std::string amount = FixedText(paid.revenue, 6);
     if (paid.ad_network.empty() || paid.revenue <= 0 || paid.revenue > MAX_REVENUE) {
       return Log::Warning("LogImpressionData: " + amount + " ad_network: " + paid.ad_network);

@@ -11,7 +11,7 @@
 namespace sky {
 namespace {
 
-bool IsIos() { return App::Current().facts.platform == Platform::IPhone; }
+bool IsApple() { return App::Current().facts.IsApple(); }
 
 constexpr AdMediation WithAdmob(AdMediation network) {
   return static_cast<AdMediation>(static_cast<int>(network) | static_cast<int>(AdMediation::ADMOB));
@@ -72,9 +72,11 @@ AdsSettings AdsSettings::FromJson(const JsonEntry& root) {
   return settings;
 }
 
-const AdUnitId& AdsSettings::AdmobIds() const { return IsIos() ? ADMOB_iOS : ADMOB_Android; }
-const AdUnitIdBase& AdsSettings::MaxIds() const { return IsIos() ? MAX_iOS : MAX_Android; }
-const std::string& AdsSettings::IronAppKey() const { return IsIos() ? ironIOSAppKey : ironAndroidAppKey; }
+const AdUnitId& AdsSettings::AdmobIds() const { return IsApple() ? ADMOB_iOS : ADMOB_Android; }
+const AdUnitIdBase& AdsSettings::MaxIds() const { return IsApple() ? MAX_iOS : MAX_Android; }
+const std::string& AdsSettings::IronAppKey() const {
+  return App::Current().facts.platform == Platform::IPhone ? ironIOSAppKey : ironAndroidAppKey;
+}
 
 bool AdsSettings::IsListed(AdMediation network) const { return std::ranges::count(adsNetWork, network) > 0; }
 

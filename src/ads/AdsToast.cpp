@@ -35,6 +35,13 @@ void AdsToast::Awake() {
   loadingSlider->SetValue(0);
 }
 
+void AdsToast::OnValidate() {
+  if (!loadingSpriteInReoucesFolder.empty())
+    loadingImage->SetSprite(Assets<Sprite>::Load(loadingSpriteInReoucesFolder.front()));
+  if (!messages.empty()) message->SetText(messages.front());
+  FitPicture();
+}
+
 void AdsToast::ShowNotice(const std::string& message, float durationAutoHide) {
   if (CanDo("AdsToast ShowNotice")) instance->Show(message, durationAutoHide, false);
 }
@@ -57,13 +64,17 @@ void AdsToast::Show(std::string text, float durationAutoHide, bool showLoadingIm
   if (showLoadingImage && !loadingSpriteInReoucesFolder.empty()) {
     loadingImage->SetSprite(Assets<Sprite>::Load(TakeNext(loadingSpriteInReoucesFolder, loadingSpriteIndex)));
   }
-  if (const SpritePtr& picture = loadingImage->GetSprite()) aspectRatioFitter->SetAspectRatio(picture->AspectRatio());
+  FitPicture();
   if (text.empty() && !messages.empty()) text = TakeNext(messages, messageIndex);
   Present(text.empty() ? messageDefault : text, showLoadingImage);
   // No ad restarts the clock of a paused game, so there the notice would stay for good.
   Tweens::SliderValue(*loadingSlider, 1, durationAutoHide)
       .SetUnscaled(GameStateManager::CurrentState() == GameState::Pause)
       .OnComplete(WhileAlive([this] { Hide(HIDE_SECONDS); }));
+}
+
+void AdsToast::FitPicture() {
+  if (const SpritePtr& picture = loadingImage->GetSprite()) aspectRatioFitter->SetAspectRatio(picture->AspectRatio());
 }
 
 void AdsToast::Present(const std::string& text, bool showLoadingImage) {

@@ -40,6 +40,8 @@ class AdsToast : public Component {
   static void HideLoading();
 
   void Hide(float durationTime);
+  /// For content: puts the first picture and the first text in place.
+  void OnValidate();
 
  private:
   void Awake() override;
@@ -47,6 +49,7 @@ class AdsToast : public Component {
   void Show(std::string text, float durationAutoHide, bool showLoadingImage);
   void Present(const std::string& text, bool showLoadingImage);
   void HideNow();
+  void FitPicture();
 };
 
 }  // namespace sky

@@ -143,7 +143,7 @@ void PlacementBase::OnImpression(const AudioAdData& data) {
 }
 
 void PlacementReward::SubscribeEvents() {
-  AudioAdCallbacks* on = AudioAds::Get().Callbacks(placementBase.placementID);
+  AudioAdCallbacks* on = AudioAds::Get().Callbacks(placementID);
   if (!on) return;
   on->onShow.Subscribe(this, &PlacementReward::OnShow);
   on->onReward.Subscribe(this, &PlacementReward::OnReward);
@@ -152,11 +152,11 @@ void PlacementReward::SubscribeEvents() {
 }
 
 void PlacementReward::UnSubscribeEvents() {
-  AudioAdCallbacks* on = AudioAds::Get().Callbacks(placementBase.placementID);
+  AudioAdCallbacks* on = AudioAds::Get().Callbacks(placementID);
   if (on) UnsubscribeFrom(this, on->onShow, on->onReward, on->onRewardedPopupAppear, on->onRewardedPopupClosed);
 }
 
-void PlacementReward::OnShow() { AudioAds::Get().TrackRewardedOffer(placementBase.placementID); }
+void PlacementReward::OnShow() { AudioAds::Get().TrackRewardedOffer(placementID); }
 
 void PlacementReward::OnReward(float) {
   placementBase.LogLine(" reward claimed");

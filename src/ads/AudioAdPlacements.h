@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AudioAdManager.h"
+#include "platform/core/EnumName.h"
 
 namespace sky {
 
@@ -87,7 +88,11 @@ class PlacementBase : public Object, public IOdeeoEventCommon {
 /// The reward of a rewarded placement.
 class PlacementReward : public Object, public IOdeeoEventReward {
  public:
-  explicit PlacementReward(PlacementBase& owner) : placementBase(owner) {}
+  PlacementReward(PlacementBase& owner, AudioAdType type)
+      : placementID(owner.placementID), placementType(EnumName(type)), placementBase(owner) {}
+
+  const std::string placementID;
+  const std::string placementType;
 
   /// Runs once, when the next reward is granted.
   void SetActionOnRewardClaimed(Action action) { OnRewardClaimed = std::move(action); }
@@ -136,7 +141,7 @@ class RewardedPlacement : public Plain {
   void SetActionOnRewardClaimed(Action action) { reward.SetActionOnRewardClaimed(std::move(action)); }
 
  private:
-  PlacementReward reward{*this};
+  PlacementReward reward{*this, TYPE};
 };
 
 class IconRewardPlacement : public RewardedPlacement<IconPlacement, AudioAdType::RewardedAudioIconAd> {

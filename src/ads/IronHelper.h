@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsBase.h"
+#include "platform/core/App.h"
 
 namespace sky {
 
@@ -11,6 +12,8 @@ class IronHelper : public AdsBase<IronHelper> {
  public:
   static constexpr AdMediation NETWORK = AdMediation::IRON;
 
+  DateTime dateTimeFirstLoadInterstitial = App::Current().Now();
+  bool firstTimeLoadInterstitial = true;
   bool BannerIsInit = true;
 
   void Init(bool isDebug);

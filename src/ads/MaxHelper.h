@@ -11,7 +11,9 @@ class MaxHelper : public AdsBase<MaxHelper> {
  public:
   static constexpr AdMediation NETWORK = AdMediation::MAX;
 
+  std::string SDK_KEY;
   bool BannerIsInit = false;
+  bool tryLoadBanner = false;
   bool MRecIsInit = false;
 
   void Init(bool isDebug);

@@ -1,11 +1,10 @@
 #include "framework/DataManagerBase.h"
 
-#include <fmt/chrono.h>
-
 #include <chrono>
 #include <filesystem>
 
 #include "platform/core/App.h"
+#include "platform/core/Format.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -13,10 +12,6 @@ namespace sky {
 namespace {
 
 std::string WithExtension(std::string_view fileName) { return std::string(fileName) + ".gd"; }
-
-std::string LocalTimeText() {
-  return fmt::format("{:%F %T}", fmt::localtime(std::chrono::system_clock::to_time_t(App::Current().Now())));
-}
 
 }  // namespace
 
@@ -39,7 +34,7 @@ void FileData::SaveRecord(std::string_view fileName, const NrbfRecord& record, c
     const bool existed = std::filesystem::exists(path);
     Files::Write(name, WriteNrbf(record));
     if (debugLog) {
-      const std::string when = existed ? " " + LocalTimeText() : "";
+      const std::string when = existed ? " " + DateTimeText(App::Current().Now()) : "";
       Log::Info(fmt::format("[FileData] Save Done: {}{}\n{}", fileName, when, path.string()));
     }
   } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "shell/DebugMode.h"
 
 #include "framework/ColorExtend.h"
+#include "framework/Saturate.h"
 #include "framework/Singleton.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Button.h"
@@ -60,7 +61,11 @@ void DebugMode::Start() {
     showHideToggle->onValueChanged.Subscribe(this,
                                              [this](bool shows) { ShowHideButtons(showHideToggle->Name(), shows); });
   }
-  if (Nitro99) Nitro99->onClick.Subscribe(this, [] { DataManager::UserData().nitro += NITRO_GIFT; });
+  if (Nitro99)
+    Nitro99->onClick.Subscribe(this, [] {
+      int& nitro = DataManager::UserData().nitro;
+      nitro = SaturatingAdd(nitro, NITRO_GIFT);
+    });
 }
 
 void DebugModeListenner::Awake() {

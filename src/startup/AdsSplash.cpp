@@ -43,7 +43,7 @@ void AdsSplash::PreparePanel() {
 
 void AdsSplash::BindPrivacyPolicy() {
   const AdsSettings& settings = AdsManager::SettingsAds();
-  const bool isApple = App::Current().facts.platform == Platform::IPhone;
+  const bool isApple = App::Current().facts.IsApple();
   const std::string link = isApple ? settings.urlPrivacyPolicyIOS : settings.urlPrivacyPolicyANDROID;
   if (link.empty()) return consentNotice->SetActive(false);
   privacyPolicyButton->onClick.Subscribe(this, [link] {

@@ -39,7 +39,7 @@ void AdsSplashController::PreparePanel() {
 
 Routine AdsSplashController::InitAudioAd() {
   Dispatcher::Enqueue(AudioAdManager::Instance()->DoInit());
-  co_await Seconds(POLL_SECONDS);
+  co_await Seconds(waitForSeconds);
 }
 
 void AdsSplashController::OnPanelOpened() {

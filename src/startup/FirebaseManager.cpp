@@ -1,7 +1,5 @@
 #include "startup/FirebaseManager.h"
 
-#include <fmt/chrono.h>
-
 #include <cmath>
 #include <limits>
 
@@ -34,10 +32,6 @@ std::string ToSnakeCase(std::string_view text) {
     split += c;
   }
   return ToLower(split);
-}
-
-std::string TimeText(DateTime time) {
-  return fmt::format("{:%F %T}", fmt::gmtime(std::chrono::system_clock::to_time_t(time)));
 }
 
 std::string ToJson(const NrbfRecord& record) {
@@ -124,7 +118,7 @@ void ReportFetch(const Manager::StatusCallback& callback, FirebaseStatus outcome
 
 void ActivateFetched(DateTime fetchTime, Manager::StatusCallback report) {
   RemoteConfig::Get().Activate([fetchTime, report] {
-    Log::Info(FETCH_TAG + " Remote data loaded and ready (last fetch time " + TimeText(fetchTime) + ").");
+    Log::Info(FETCH_TAG + " Remote data loaded and ready (last fetch time " + DateTimeText(fetchTime) + ").");
     std::string listing = FETCH_TAG;
     for (const auto& [key, value] : RemoteConfig::Get().Values()) listing += "\n" + key + ": " + value.text;
     Log::Info(listing);
@@ -140,7 +134,7 @@ std::pair<std::string, FirebaseStatus> DescribeFailedFetch(const FetchInfo& info
   const std::string failure = " LastFetchStatus.Failure: ";
   switch (info.failureReason) {
     case FetchFailureReason::Throttled:
-      return {failure + "Throttled -> until " + TimeText(info.throttledEndTime), FirebaseStatus::TimeOut};
+      return {failure + "Throttled -> until " + DateTimeText(info.throttledEndTime), FirebaseStatus::TimeOut};
     case FetchFailureReason::Error:
       return {failure + " Error -> Unknown reason", FirebaseStatus::UnkownError};
     default:
@@ -212,10 +206,11 @@ Routine FirebaseManager::DoCheckStatus(RemoteValues remoteDefaultConfig, float t
   }
   SetStatus(FirebaseStatus::Checking);
   Log::Info(TAG + "CheckDependencies: Checking");
-  Analytics::Get().CheckAndFixDependencies([shared = instance->status](DependencyStatus result) {
+  Analytics::Get().CheckAndFixDependencies([shared = instance->status](std::optional<DependencyStatus> result) {
+    if (!result) return Log::Error(TAG + "CheckDependencies: task NULL");
     const bool isAvailable = result == DependencyStatus::Available;
     if (isAvailable) *shared = FirebaseStatus::Available;
-    Log::Write(isAvailable ? LogLevel::Info : LogLevel::Error, TAG + "CheckDependencies: " + EnumName(result));
+    Log::Write(isAvailable ? LogLevel::Info : LogLevel::Error, TAG + "CheckDependencies: " + EnumName(*result));
   });
   float elapsed = 0;
   co_await DOWaitWhile(Status, FirebaseStatus::Checking, timeOut, &elapsed);

@@ -9,7 +9,7 @@
 namespace sky {
 namespace {
 
-void WarnOfPlatform() { Log::Warning("IN_APP_UPDATE NOT SUPPORT PLATFORM"); }
+void WarnOfPlatform() { Log::Warning(InAppUpdate::TAG + "NOT SUPPORT PLATFORM"); }
 
 }  // namespace
 

@@ -16,6 +16,8 @@ class InAppUpdate : public Component {
   /// Gets why no update took place, or an empty text when one did. May be empty.
   using ErrorCallback = std::function<void(const std::string&)>;
 
+  static inline const std::string TAG = "IN_APP_UPDATE ";
+
   Ref<GameObject> content;
   Ref<Button> updateButton;
   Ref<Button> laterButton;

@@ -9,6 +9,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/AdsToast.h"
+#include "framework/Saturate.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/storage/SettingsStore.h"
 #include "shell/DataManager.h"
@@ -61,7 +62,7 @@ struct LoadOutcome {
 };
 
 void Increment(const char* key) {
-  SettingsStore::SetInt(key, SettingsStore::GetInt(key) + 1);
+  SettingsStore::SetInt(key, SaturatingAdd(SettingsStore::GetInt(key), 1));
   SettingsStore::Save();
 }
 
@@ -161,7 +162,7 @@ Routine LaunchSplash::DOStartServices() {
   }
 
   AnnounceStep("\"We\" asks for your consent to improve the best experience!", 0.3f, "Checking UMP...");
-  co_await Seconds(POLL_SECONDS);
+  co_await Seconds(waitForSeconds);
   AdsManager::CheckInstance();
   Routine gathering = UMP::DOGatherConsent(AdsManager::ADMOB()->DOInit({}, false), false);
   co_await gathering;
@@ -177,25 +178,25 @@ Routine LaunchSplash::IELoadMrecOpen() {
     const LoadOutcome outcome{"Mrec"};
     Routine load = mrecAd->IELoadAd(outcome, "", PLACEMENT, attempt.itemName, timeOutLoadAd);
     co_await load;
-    if (&attempt != &attempts.back()) co_await Seconds(POLL_SECONDS);
+    if (&attempt != &attempts.back()) co_await Seconds(waitForSeconds);
     if (!outcome.FoundNoAd()) break;
   }
 }
 
 Routine LaunchSplash::IELoadGameScene() {
   co_await DOLoadScene(loadSceneMainIndex, loadSceneMainMode, "Loading main scene...", 0.55f, "load_scene_main",
-                       POLL_SECONDS);
+                       waitForSeconds);
   const bool hasGameScene = loadSceneGameIndex > 1;
   if (hasGameScene && loadSceneGameIndex != loadSceneMainIndex) {
     co_await DOLoadScene(loadSceneGameIndex, loadSceneGameMode, "Loading game scene...", 0.6f, "load_scene_game",
-                         POLL_SECONDS);
+                         waitForSeconds);
   }
   FirebaseManager::LogEvent("active_scene_game");
   if (Scene* target = Scenes::Find(hasGameScene ? loadSceneGameIndex : loadSceneMainIndex)) {
     WarnOfEarlyScene();
     Scenes::SetActive(*target);
   }
-  co_await Seconds(POLL_SECONDS);
+  co_await Seconds(waitForSeconds);
 }
 
 Routine LaunchSplash::IELoadInterOpen() {
@@ -207,7 +208,7 @@ Routine LaunchSplash::IELoadInterOpen() {
     const std::string unitId = ids.empty() ? "" : ids[i % ids.size()];
     Routine load = interAd->LoadAd(outcome, unitId, PLACEMENT, attempt.itemName, timeOutLoadAd, true);
     co_await load;
-    co_await Seconds(POLL_SECONDS);
+    co_await Seconds(waitForSeconds);
     if (!outcome.FoundNoAd() || ids.empty()) break;
   }
 }
@@ -255,7 +256,7 @@ Routine LaunchSplash::IECheckToShowInterOpen() {
 
   if (canShowInterstitial()) {
     AdsToast::SetUpdate("Evething is OK...", 1, STEP_SECONDS, false);
-    co_await Seconds(POLL_SECONDS);
+    co_await Seconds(waitForSeconds);
     const auto status = std::make_shared<AdEvent>(AdEvent::None);
     const AdResult follow = [status](AdEvent event, AdType) {
       *status = event;
@@ -266,7 +267,7 @@ Routine LaunchSplash::IECheckToShowInterOpen() {
     AdsManager::LogWarning("Interstitial timeOut --> try show: " + EnumName(*status));
   }
   ClosePanel();
-  co_await Seconds(POLL_SECONDS);
+  co_await Seconds(waitForSeconds);
 
   AdsToast::HideLoading();
   SetIsShowing(false);

@@ -35,7 +35,7 @@ class LaunchSplash : public Component {
   static int ShowInterstitial();
 
  protected:
-  static constexpr float POLL_SECONDS = 0.125f;
+  static constexpr float waitForSeconds = 0.125f;  ///< between two looks at whatever is awaited
 
   void Start() override;
   void OnDestroy() override;

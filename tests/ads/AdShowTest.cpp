@@ -139,6 +139,19 @@ TEST_F(AdShow, LoadsThatEndDuringAnAdNeitherResumeTheGameNorCostTheReward) {
   EXPECT_THAT(heard.events, ElementsAre(Show, ShowSuccess));
 }
 
+TEST_F(AdShow, AnAdThatMeetsAnotherFailsWithoutResumingTheGameBehindIt) {
+  StartAdLayer(*this);
+  AdsManager::ShowInterstitial({}, "", "", true);
+  RunFor(0.2f);
+  Ask(AdType::Reward);
+  RunFor(1);
+  EXPECT_THAT(heard.Take(), testing::ElementsAre(Show, ShowFailed));
+  EXPECT_EQ(AdService().OnScreen(), AdFormat::Interstitial);
+  EXPECT_EQ(Time::Scale(), 0);
+  WatchAd(*this);
+  EXPECT_TRUE(IsGameRunning());
+}
+
 TEST_F(AdShow, FailedLoadsAreRetriedThreeTimesOnTheNextIds) {
   const struct {
     AdFormat format;

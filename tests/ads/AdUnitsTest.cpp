@@ -27,7 +27,7 @@ TEST_F(AdUnits, TheBannerSitsOnItsEdgeAndTheBannerAreaKeepsClearOfIt) {
     Settings().useBanner = AdMediation::ADMOB;
     Settings().bannerPosition = position;
     Admob().useCollapsible = true;
-    Instantiate({"Root", [](GameObject& root) { BuildBannerArea(ScreenCanvas(root, "UIManager")); }});
+    Instantiate({"Root", [](GameObject& root) { BuildBannerArea(ScreenCanvas(root, "UIManager"), "AdsBannerArea"); }});
     StartAdLayer(*this);
 
     const Rect banner = BoundsOf("BannerAd").value();
@@ -46,6 +46,45 @@ TEST_F(AdUnits, TheBannerSitsOnItsEdgeAndTheBannerAreaKeepsClearOfIt) {
     AdsManager::ShowBanner();
     EXPECT_TRUE(BoundsOf("BannerAd"));
     EXPECT_EQ(AdService().RequestedIds(AdFormat::Banner).size(), 1u);
+  }
+}
+
+TEST_F(AdUnits, AViewIsPlacedWithinTheSafeAreaUnlessItAsksForTheVeryBottom) {
+  struct View : BannerView {
+    Int2 position;
+    void Load(const AdRequest&) override {}
+    void Show() override {}
+    void Hide() override {}
+    void Destroy() override {}
+    void SetPosition(BannerAnchor) override {}
+    void SetPosition(Int2 value) override { position = value; }
+    Vec2 SizeInPixels() const override { return {960, 150}; }
+  };
+  app->facts.screenSize = {1080, 2340};
+  app->facts.topInset = app->facts.bottomInset = 48;
+  RunFrames(2);
+  AdmobHelper::DeviceScale = 3;
+  AdmobHelper::DeviceSafeWidth = 360;
+
+  using enum BannerPos;
+  const std::pair<BannerPos, Int2> cases[] = {{BottomCenter, {21, 696}}, {BannerPos::None, {20, 714}},
+                                              {Center, {21, 347}},       {RightCenter, {41, 347}},
+                                              {LeftCenter, {1, 347}},    {TopCenter, {21, -2}}};
+  for (const auto& [position, expected] : cases) {
+    const auto view = std::make_shared<View>();
+    AdmobHelper::SetAdCustomPosition(view, position, {1, 2});
+    RunFrames();
+    EXPECT_EQ(view->position, expected) << EnumName(position);
+  }
+}
+
+TEST_F(AdUnits, TheTestSwitchLoadsTestUnitsEvenWithoutIds) {
+  Settings().ADMOB_Android = {};
+  Settings().useBanner = AdMediation::ADMOB;
+  AdsManager::TriggerEvent("AdUseTest", true);
+  StartAdLayer(*this);
+  for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner}) {
+    EXPECT_THAT(AdService().RequestedIds(format), ElementsAre(AdService().TestUnitId(format)));
   }
 }
 

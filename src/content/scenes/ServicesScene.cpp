@@ -2,6 +2,7 @@
 
 #include "content/LastingData.h"
 #include "content/scenes/ShellServices.h"
+#include "content/screens/AdScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/results/PlayOverlays.h"
 #include "framework/GameStateManager.h"
@@ -33,7 +34,7 @@ void BuildUIRoot(GameObject& root) {
   // Clear, because the strip also lies over the road: a native banner brings its own backing.
   ui.nativeBG = Group(canvas, "nativeBG", Across(Anchor::BOTTOM, 0, 160)).Add<Image>();
   ui.nativeBG->SetColor(CLEAR);
-  Widget& safeArea = Group(canvas, "SafeArea");
+  Widget& safeArea = BuildBannerArea(canvas, "SafeArea");
   ui.safeAreaRect = RectOf(safeArea);
   BuildPlayOverlays(safeArea, ui);
 }

@@ -40,6 +40,7 @@ AdsToast& BuildToast(GameObject& parent) {
   toast.loadingImage = Picture(holder, "loadingImage", Icon::Wheel, Sized(88, 88));
   toast.aspectRatioFitter = toast.loadingImage->GetObject().Add<AspectRatioFitter>();
   toast.loadingSpriteInReoucesFolder = {LOADING_PICTURE};
+  toast.OnValidate();
   auto& spin = holder.Add<TweenAnimation>();
   spin.kind = TweenAnimation::Kind::LocalRotateBy;
   spin.endValue = {0, 0, -360};
@@ -78,7 +79,7 @@ AdsManager& BuildAdsManager(GameObject& parent) {
   return object.Require<AdsManager>();
 }
 
-GameObject& BuildBannerArea(GameObject& parent) {
+GameObject& BuildBannerArea(GameObject& parent, std::string name) {
   // Off until the ad manager finds that banners are in use.
   Widget& strip = Group(parent, "AdsBannerObj", At(Anchor::BOTTOM));
   strip.SetActive(false);
@@ -86,7 +87,7 @@ GameObject& BuildBannerArea(GameObject& parent) {
   placeholder.parent = RectOf(parent);
   placeholder.defaultAspectRatio = BANNER_STRIP_RATIO;
 
-  Widget& area = Group(parent, "AdsBannerArea");
+  Widget& area = Group(parent, std::move(name));
   area.Add<AdsBannerArea>();
   return area;
 }

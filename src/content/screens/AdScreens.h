@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace sky {
 
 class AdsManager;
@@ -13,6 +15,6 @@ void RegisterAds();
 AdsManager& BuildAdsManager(GameObject& parent);
 
 /// A new child of `parent` that fills it, less the banner's share. Screens go inside it.
-GameObject& BuildBannerArea(GameObject& parent);
+GameObject& BuildBannerArea(GameObject& parent, std::string name);
 
 }  // namespace sky

@@ -129,7 +129,7 @@ UIAnim& LoosePanel(Widget& parent, std::string name) {
 
 Widget& BuildPlayControls(UIGamePlayManager& display) {
   Widget& canvas = display.GetObject();
-  display.UICanvas = canvas.Require<Canvas>();
+  display.UICanvas = canvas.GetInParents<Canvas>();
   display.iconAnchor = Group(canvas, "iconAnchor", At(Anchor::LEFT, {50, 60}, Vec2(150))).Add<AudioIconAnchor>();
   BuildWalkControls(display);
   BuildCarControls(display);

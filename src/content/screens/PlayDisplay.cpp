@@ -1,5 +1,6 @@
 #include "content/screens/PlayDisplay.h"
 
+#include "ads/AdsBannerArea.h"
 #include "content/screens/kit/Kit.h"
 #include "gameplay/missions/MissionProgressController.h"
 #include "ui/hud/EventsShowerController.h"
@@ -105,7 +106,9 @@ RectTransform& GradePicture(Widget& canvas, std::string name, const char* words,
 
 template <class Display>
 Display& NewDisplay(GameObject& root) {
-  auto& display = ScreenCanvas(root, "UIGamePlayManager").Add<Display>();
+  Widget& area = Group(ScreenCanvas(root, "PlayCanvas"), "UIGamePlayManager");
+  area.Add<AdsBannerArea>();
+  auto& display = area.Add<Display>();
   display.playerCamera = root.FindDeep("playerCamera");
   display.vehicleCamera = root.FindDeep("vehicleCamera");
   return display;

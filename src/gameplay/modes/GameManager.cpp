@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AudioAdManager.h"
 #include "framework/GameStateManager.h"
+#include "framework/Saturate.h"
 #include "framework/UIAnim.h"
 #include "gameplay/Constant.h"
 #include "gameplay/catalogue/GameDataManager.h"
@@ -73,7 +74,8 @@ void GameManager::OnGameStateChanged(GameState current, GameState, const std::an
 void GameManager::CountComplete() {
   Increase(Constant::COMPLETE_COUNT);
   SettingsStore::Save();
-  ++DataManager::UserData().totalComplete;
+  int& totalComplete = DataManager::UserData().totalComplete;
+  totalComplete = SaturatingAdd(totalComplete, 1);
 }
 
 void GameManager::CountWinUnlocks() {

@@ -14,7 +14,7 @@ namespace sky {
 
 using DateTime = std::chrono::system_clock::time_point;
 
-enum class Platform { Desktop, Android, IPhone };
+enum class Platform { Desktop, Android, IPhone, MacOS };
 
 /// What the run knows of the world outside. The host keeps it true; tests set it.
 struct AppFacts {
@@ -23,9 +23,16 @@ struct AppFacts {
   std::filesystem::path dataFolder;
   Platform platform = Platform::Desktop;
   bool isOnline = true;
-  Int2 screenSize{1280, 720};  ///< pixels; all of it is safe area
+  bool isOnCarrier = false;    ///< online through mobile data, and not a local network
+  Int2 screenSize{1280, 720};  ///< pixels
+  int topInset = 0;            ///< pixels under a notch or a system bar; a desktop has none
+  int bottomInset = 0;
   uint64_t seed = 1;
   DateTime launchTime{std::chrono::sys_days(std::chrono::year(2025) / 1 / 1)};
+
+  bool IsApple() const { return platform == Platform::IPhone || platform == Platform::MacOS; }
+  /// The screen less its insets, in pixels with Y up.
+  Rect SafeArea() const { return {Vec2(0, bottomInset), screenSize - Int2(0, topInset + bottomInset)}; }
 };
 
 /// The points of a frame at which the engine's systems do their work, in order.

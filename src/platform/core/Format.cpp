@@ -1,5 +1,6 @@
 #include "platform/core/Format.h"
 
+#include <fmt/chrono.h>
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -48,6 +49,10 @@ std::string MinutesSecondsText(double seconds) {
 
 std::string StopwatchText(double seconds) {
   return fmt::format("{}:{:03}", MinutesSecondsText(seconds), Milliseconds(seconds) % 1000);
+}
+
+std::string DateTimeText(std::chrono::system_clock::time_point time) {
+  return fmt::format("{:%F %T}", fmt::localtime(std::chrono::system_clock::to_time_t(time)));
 }
 
 std::optional<int64_t> ParseInteger(std::string_view text) { return Parse<int64_t>(text); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ std::string FixedText(double value, int decimals);
 std::string MinutesSecondsText(double seconds);
 /// "01:05:250". Hours are dropped.
 std::string StopwatchText(double seconds);
+/// "2025-03-09 17:05:30", in the device's time zone.
+std::string DateTimeText(std::chrono::system_clock::time_point time);
 
 // Blanks around the number and a sign are allowed; anything else gives nothing.
 std::optional<int64_t> ParseInteger(std::string_view text);

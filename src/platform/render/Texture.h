@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Texture {
   explicit Texture(Int2 pixelSize, Color32 fill = {255, 255, 255, 0});
   /// Costs nothing until its pixels are first needed, which in a run that draws nothing is never.
   Texture(Int2 pixelSize, Painter paintLater);
+
+  std::string name;  ///< for the log; most have none
 
   // Set these before it is first drawn.
   bool repeats = false;     ///< beyond uv 0 to 1; otherwise the edge is stretched

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -21,8 +22,10 @@ class Analytics {
   static Analytics& Get();
   virtual ~Analytics() = default;
 
+  /// Gets nothing when the check could not be run.
+  using DependencyHandler = std::function<void(std::optional<DependencyStatus>)>;
   /// Answers once at most, and may do so on any thread.
-  virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) = 0;
+  virtual void CheckAndFixDependencies(DependencyHandler onDone) = 0;
   /// Nothing is recorded while collection is off, as it is at first.
   virtual void SetCollectionEnabled(bool enabled) = 0;
   virtual void LogEvent(const std::string& name, const AnalyticsParameters& parameters = {}) = 0;

@@ -4,7 +4,7 @@ namespace sky {
 
 Analytics& Analytics::Get() { return StandIn<LocalAnalytics>(); }
 
-void LocalAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
+void LocalAnalytics::CheckAndFixDependencies(DependencyHandler onDone) {
   const auto reply = [onDone](bool succeeded) {
     onDone(succeeded ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
   };

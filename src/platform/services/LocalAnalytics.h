@@ -17,7 +17,7 @@ class LocalAnalytics : public Analytics, public EventJournal {
   Responder dependencyCheck;
   std::map<std::string, std::string> userProperties;
 
-  void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) override;
+  void CheckAndFixDependencies(DependencyHandler onDone) override;
   void SetCollectionEnabled(bool enabled) override { isCollecting = enabled; }
   void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;

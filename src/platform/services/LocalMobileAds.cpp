@@ -264,7 +264,7 @@ std::shared_ptr<NativeAdLoader> LocalMobileAds::CreateNativeLoader(const std::st
 }
 
 std::string LocalMobileAds::TestUnitId(AdFormat format) const {
-  const bool isIos = App::Current().facts.platform == Platform::IPhone;
+  const bool isIos = App::Current().facts.IsApple();
   return (isIos ? "local-test-ios/" : "local-test-android/") + ToLower(EnumName(format));
 }
 
