@@ -24,7 +24,8 @@ void Unlock(LevelId id) {
     progress.SetCurrentJumpModeLevel(id.level);
   } else if (id.kind == LevelId::Kind::Season) {
     if (!progress.IsRampSeasonUnlocked(id.season)) {
-      progress.UpdateUserRampSeasonUnlockAmount(id.season, -GameDataManager::Instance()->GetRampSeasonUnlockPrice(id.season));
+      progress.UpdateUserRampSeasonUnlockAmount(id.season,
+                                                -GameDataManager::Instance()->GetRampSeasonUnlockPrice(id.season));
     }
     progress.SetHighestRampSeasonLevel(id.season, std::max(progress.GetHighestRampSeasonLevel(id.season), id.level));
     progress.SetCurrentRampSeason(id.season);
@@ -38,7 +39,8 @@ void Walk(Vec3 direction) {
   const Vec3 ahead = Normalized(ProjectOnPlane(Camera::Main()->GetTransform().Forward(), UP));
   const Vec3 level = Normalized(ProjectOnPlane(direction, UP));
   const float up = glm::dot(level, ahead), right = glm::dot(level, glm::cross(UP, ahead));
-  for (const auto& [key, amount] : {std::pair{Key::Up, up}, {Key::Down, -up}, {Key::Right, right}, {Key::Left, -right}}) {
+  for (const auto& [key, amount] :
+       {std::pair{Key::Up, up}, {Key::Down, -up}, {Key::Right, right}, {Key::Left, -right}}) {
     if (Input::IsKeyHeld(key) != (amount > DEAD_ZONE)) Input::Post(KeyEvent{key, amount > DEAD_ZONE});
   }
 }
@@ -74,7 +76,8 @@ void EnterLevel(Driver& driver, LevelId id) {
   if (id.kind == LevelId::Kind::SpecialCity) LevelFlow::LoadSpecialCity();
   driver.RunFrames();
   driver.Until(id.SceneName(), STEP_LIMIT);
-  if (!driver.RunUntil([] { return !Driver::IsShown("UILoading"); }, STEP_LIMIT)) throw MissedStep("The loading screen stays");
+  if (!driver.RunUntil([] { return !Driver::IsShown("UILoading"); }, STEP_LIMIT))
+    throw MissedStep("The loading screen stays");
 }
 
 void ChooseCharacter(Driver& driver) {
@@ -85,6 +88,9 @@ void ChooseCharacter(Driver& driver) {
 }
 
 void WalkToCar(Driver& driver, int carId) {
+  if (!CharactersManager::instance || !CharactersManager::instance->selectedCharacter) {
+    throw MissedStep("The player is in no car and not on foot");
+  }
   const CarsManager& cars = *CarsManager::instance;
   GameObject* car = FindItem(cars.PlayableCars(), carId);
   if (!car) car = FindItem(cars.TryCars(), carId);
