@@ -6,6 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/garage/GaraController.h"
 
 namespace sky {
 namespace {
@@ -27,6 +28,11 @@ void BrandItemController::OnItemSelected() { adsSplashController->OnItemSelected
 void BrandItemController::SetSelected(bool isSelected) {
   itemBG->SetSprite(isSelected ? selectedSprite : unselectSprite);
   tickGO->SetActive(isSelected);
+}
+
+void AdsSplashController::OnDestroy() {
+  LaunchSplash::OnDestroy();
+  if (auto* garage = Scenes::FindFirst<GaraController>()) garage->LoadNativeAds();
 }
 
 void AdsSplashController::PreparePanel() {

@@ -45,6 +45,8 @@ class AdsSplashController : public LaunchSplash {
   void OnItemSelected(BrandItemController& branItem);
 
  private:
+  void OnDestroy() override;
+
   void SetIsShowing(bool value) override { IsShowing = value; }
   void PreparePanel() override;
   Routine InitAudioAd() override;

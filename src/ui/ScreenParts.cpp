@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "framework/GameStateManager.h"
+#include "framework/UIAnim.h"
 #include "platform/core/Format.h"
 #include "platform/tween/WidgetTweens.h"
 #include "platform/widgets/Button.h"
@@ -38,6 +39,12 @@ void SetShown(bool isShown, std::initializer_list<Ref<Button>> buttons) {
 }
 
 void SetAnchoredX(RectTransform& rect, float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }
+
+void SwitchPanels(UIAnim& from, UIAnim& to) {
+  from.Hide();
+  if (to.Status() == UIAnimStatus::IsHiding) to.CompleteAnimation();
+  to.Show();
+}
 
 void ShowMrecSoon(Component& screen) {
   screen.DelayUnscaled(MREC_DELAY, [] {

@@ -13,6 +13,7 @@ class Button;
 class CanvasGroup;
 class RectTransform;
 class Text;
+class UIAnim;
 
 /// Whether the UI is still being set up, when every panel is enabled once and must skip its opening work.
 bool IsUISettingUp();
@@ -25,6 +26,11 @@ void SetAnchoredX(RectTransform& rect, float x);
 
 /// Two seconds of unscaled time later, asks for the MREC that stands beside result and revive screens, unless the
 /// player is by then driving again or on the way out of the level.
+/// Hides one panel and shows the other, even if quick taps find that one still on its way out.
+void SwitchPanels(UIAnim& from, UIAnim& to);
+
+/// Two seconds of unscaled time later, asks for the MREC that stands beside result and revive screens.
+/// Closing the screen does not cancel it.
 void ShowMrecSoon(Component& screen);
 
 namespace TextExtension {

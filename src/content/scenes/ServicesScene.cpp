@@ -3,6 +3,7 @@
 #include "content/LastingData.h"
 #include "content/scenes/ShellServices.h"
 #include "content/screens/AdScreens.h"
+#include "content/screens/GarageScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/results/PlayOverlays.h"
 #include "framework/GameStateManager.h"
@@ -36,6 +37,7 @@ void BuildUIRoot(GameObject& root) {
   ui.nativeBG->SetColor(CLEAR);
   Widget& safeArea = BuildBannerArea(canvas, "SafeArea");
   ui.safeAreaRect = RectOf(safeArea);
+  BuildGarageScreens(safeArea, ui);
   BuildPlayOverlays(safeArea, ui);
 }
 

@@ -10,4 +10,8 @@ Text& BuildCoinCounter(Widget& parent, Place place) {
   return text;
 }
 
+Template FlyingCoinTemplate() {
+  return {"iconMoney", [](GameObject& icon) { Picture(RectOf(icon).GetObject(), "coin", Icon::Coin); }};
+}
+
 }  // namespace sky

@@ -8,4 +8,7 @@ namespace sky {
 /// It comes to life when it is enabled in any state but None.
 Text& BuildCoinCounter(Widget& parent, Place place = At(Anchor::TOP_RIGHT, {-40, -50}));
 
+/// A coin to fly to the counter.
+Template FlyingCoinTemplate();
+
 }  // namespace sky

@@ -1,6 +1,7 @@
 #include "content/screens/PlayDisplay.h"
 
 #include "ads/AdsBannerArea.h"
+#include "content/screens/CoinCounter.h"
 #include "content/screens/kit/Kit.h"
 #include "gameplay/missions/MissionProgressController.h"
 #include "ui/hud/EventsShowerController.h"
@@ -158,10 +159,9 @@ UIGamePlayManager& BuildJumpDisplay(GameObject& root) {
 UIGamePlayManager& BuildSpecialCityDisplay(GameObject& root) {
   using enum ESubMissionType;
   auto& display = NewDisplay<UISPCityGamePlayManager>(root);
-  Text& coins = CoinPill(BuildPlayControls(display), "coinsTxt");
+  Text& coins = BuildCoinCounter(BuildPlayControls(display));
   display.moneyUITransform = coins.GetObject().Parent()->Find("Icon")->GetTransform();
-  display.iconMoneyPrefab = {"iconMoney",
-                             [](GameObject& icon) { Picture(RectOf(icon).GetObject(), "coin", Icon::Coin); }};
+  display.iconMoneyPrefab = FlyingCoinTemplate();
 
   EventsShowerController& stack = BuildToastStack(display.GetObject());
   stack.eventAirTimePrefab = ToastTemplate<EventAirTimeSPCity>(AirTime, Icon::Wing, "event.airTime");

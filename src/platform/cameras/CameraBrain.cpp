@@ -1,6 +1,7 @@
 #include "platform/cameras/CameraBrain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/App.h"
@@ -19,6 +20,12 @@ VirtualCamera* Foremost() {
     if (!best || camera->priority >= best->priority) best = camera;
   }
   return best;
+}
+
+float Widened(float fieldOfView, float narrowestAspect) {
+  const Vec2 screen = App::Current().facts.screenSize;
+  const float factor = narrowestAspect * screen.y / screen.x;
+  return factor > 1 ? 2 * glm::degrees(std::atan(std::tan(glm::radians(fieldOfView / 2)) * factor)) : fieldOfView;
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ void CameraBrain::Direct() {
   shown.fieldOfView = Lerp(blendFrom.fieldOfView, next->fieldOfView, t);
   hasShown = true;
   GetTransform().SetPose(shown.pose);
-  Require<Camera>().fieldOfView = shown.fieldOfView;
+  Require<Camera>().fieldOfView = Widened(shown.fieldOfView, narrowestAspect);
 }
 
 void CameraBrain::SwitchTo(VirtualCamera& next) {

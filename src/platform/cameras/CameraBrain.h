@@ -20,6 +20,9 @@ struct CameraBlend {
 class CameraBrain : public Component {
  public:
   CameraBlend defaultBlend;
+  /// Width over height. A narrower screen shows as much from side to side as this one would, and so more above and
+  /// below.
+  float narrowestAspect = 0;
 
   VirtualCamera* Live() const { return live.Get(); }
   bool IsBlending() const { return blendProgress < 1; }

@@ -25,7 +25,9 @@ void VirtualCamera::OnEnable() { Registry<VirtualCamera>::Add(this); }
 void VirtualCamera::OnDisable() { Registry<VirtualCamera>::Remove(this); }
 
 void VirtualCamera::TurnToLookAt() {
-  if (lookAt) GetTransform().LookAt(lookAt->Position() + lookAtOffset);
+  if (!lookAt) return;
+  const Quat straight = LookRotation(lookAt->Position() + lookAtOffset - GetTransform().Position());
+  GetTransform().SetRotation(AngleAxis(-framing.x, UP) * straight * AngleAxis(framing.y, RIGHT));
 }
 
 void FreeLookCamera::Orbit(Vec2 degrees) {

@@ -17,6 +17,8 @@ class VirtualCamera : public Component {
   float followRate = 0;
   Ref<Transform> lookAt;
   Vec3 lookAtOffset;  ///< in world space
+  /// Degrees to the right of the picture's middle, and above it, at which `lookAt` is seen.
+  Vec2 framing;
 
   /// Raised when the brain starts to show it.
   Event<> onWentLive;

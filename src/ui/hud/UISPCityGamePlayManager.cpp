@@ -2,8 +2,8 @@
 
 #include "framework/UIAnim.h"
 #include "platform/core/Random.h"
-#include "platform/tween/Tween.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/FlyingCoins.h"
 #include "ui/UIInstance.h"
 #include "ui/hud/EventsShowerController.h"
 
@@ -12,8 +12,6 @@ namespace {
 
 constexpr int ICONS_PER_TOAST = 5;
 constexpr float ICON_STAGGER = 0.1f;  // seconds
-constexpr float ICON_FLIGHT = 1;
-constexpr float ICON_ARC_DEPTH = 100;
 
 }  // namespace
 
@@ -28,24 +26,11 @@ void UISPCityGamePlayManager::EventMoneyVfx(SubMissionGameData::ESubMissionType 
 }
 
 void UISPCityGamePlayManager::SpawnIconMoney(Vec3 startPosition, int amount) {
-  for (int i = 0; i < amount; ++i) {
-    GameObject& icon = Instantiate(iconMoneyPrefab, &GetObject());
-    icon.GetTransform().SetLocalPosition(startPosition);
-    DelayUnscaled(i * ICON_STAGGER, [this, &icon] { Fly(icon); });
-  }
-}
-
-void UISPCityGamePlayManager::Fly(GameObject& icon) {
-  const auto path = CalculatePath(icon.GetTransform().Position(), moneyUITransform->Position());
-  Tweens::Path(icon.GetTransform(), {path.begin() + 1, path.end()}, ICON_FLIGHT)
-      .SetEase(Ease::Linear)
-      .OnComplete([&icon] { Destroy(icon); });
+  FlyingCoins::Spawn(*this, iconMoneyPrefab, startPosition, moneyUITransform, amount, ICON_STAGGER);
 }
 
 std::array<Vec3, 3> UISPCityGamePlayManager::CalculatePath(Vec3 start, Vec3 end) {
-  const float x = Random::Game().Range(start.x, end.x);
-  const float y = Random::Game().Range(start.y, end.y);
-  return {start, Vec3(x, y, ICON_ARC_DEPTH), end};
+  return FlyingCoins::Path(start, end);
 }
 
 void UISPCityGamePlayManager::ShowCoinRewardPopup(Action OnHideComplete) {

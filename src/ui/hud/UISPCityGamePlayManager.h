@@ -32,9 +32,6 @@ class UISPCityGamePlayManager : public UIGamePlayManager {
   static void ShowCoinRewardPopup(Action OnHideComplete = {});
   static void ShowRewardPopup() { ShowCoinRewardPopup(); }
   static bool IsRewardPopupOpen();
-
- private:
-  void Fly(GameObject& icon);
 };
 
 }  // namespace sky
