@@ -8,6 +8,7 @@
 #include "content/scenes/ServicesScene.h"
 #include "content/screens/AdScreens.h"
 #include "content/sounds/Sounds.h"
+#include "content/town/TownLevels.h"
 #include "content/track/TrackLevels.h"
 #include "platform/core/Scenes.h"
 
@@ -25,6 +26,7 @@ void RegisterContent() {
   RegisterPlayables();
   RegisterPlayScenes();
   RegisterTrackLevels();
+  RegisterTownLevels();
 }
 
 void LaunchGame() {

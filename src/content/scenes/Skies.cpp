@@ -111,10 +111,26 @@ Sky Dusk() {
           .floor = Floor::Clouds};
 }
 
+Sky Night() {
+  return {.zenith = Color::Hex(0x0A0E38),
+          .horizon = Color::Hex(0x53409E),
+          .sunElevation = 48,
+          .sunHeading = 150,
+          .sunLight = {0.16f, 0.18f, 0.22f},
+          .skyLight = {0.50f, 0.52f, 0.74f},
+          .groundLight = {0.30f, 0.24f, 0.42f},
+          .cloudCover = 0.3f,
+          .cloudLight = Color::Hex(0x6A62B8),
+          .cloudShade = Color::Hex(0x252466),
+          .hazeDistance = 1100,
+          .floor = Floor::Sea,
+          .seaColor = Color::Hex(0x161C5C)};
+}
+
 Sky Named(std::string_view name) {
   constexpr std::pair<std::string_view, Sky (*)()> SKIES[] = {
-      {"dawn", Dawn},     {"morning", Morning}, {"noon", Noon},     {"tropical", Tropical},
-      {"alpine", Alpine}, {"golden", Golden},   {"sunset", Sunset}, {"dusk", Dusk}};
+      {"dawn", Dawn},     {"morning", Morning}, {"noon", Noon}, {"tropical", Tropical}, {"alpine", Alpine},
+      {"golden", Golden}, {"sunset", Sunset},   {"dusk", Dusk}, {"night", Night}};
   for (const auto& [skyName, make] : SKIES) {
     if (skyName == name) return make();
   }

@@ -16,6 +16,7 @@ Sky Alpine();    ///< thin cold air, over clouds
 Sky Golden();    ///< late afternoon, over the sea
 Sky Sunset();    ///< orange and violet, over the sea
 Sky Dusk();      ///< indigo and magenta, over clouds
+Sky Night();     ///< moonlight, over the sea
 
 /// By its name in lower case, such as "sunset". Throws when there is none.
 Sky Named(std::string_view name);

@@ -190,7 +190,7 @@ void DrawPitchedRoof(TownMesh& mesh, Color tiles, Color gable, Vec3 eaves, Vec3 
 }
 
 void DrawShops(TownCanvas& canvas, const TownMap& map, Int2 cell) {
-  for (const Int2 corner : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)}) {
+  for (const Int2& corner : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)}) {
     canvas.At(PlotOffset(corner), 0, [&] { DrawShop(canvas, map, cell * 2 + corner); });
   }
 }

@@ -94,7 +94,7 @@ void DrawTree(TownCanvas& canvas, Vec3 foot, Random& random) {
 std::vector<Vec3> ParkTreePlaces(const TownMap& map, Int2 cell) {
   Random random = map.RandomAt(cell, 1);
   std::vector<Vec3> places;
-  for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1)}) {
+  for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1)}) {
     const Vec3 place{random.Range(5, 10.5f), 0, random.Range(5, 10.5f)};
     if (random.Chance(0.75f)) places.push_back(corner * place);
   }
@@ -104,7 +104,7 @@ std::vector<Vec3> ParkTreePlaces(const TownMap& map, Int2 cell) {
 void DrawPark(TownCanvas& canvas, const TownMap& map, Int2 cell) {
   Random random = map.RandomAt(cell);
   canvas.ground.Floor(LAWN.Shaded((cell.x + cell.y) % 2 ? 1 : 0.95f), UP * KERB_HEIGHT, Vec2(CELL));
-  for (const Vec3 place : ParkTreePlaces(map, cell)) DrawTree(canvas, place, random);
+  for (const Vec3& place : ParkTreePlaces(map, cell)) DrawTree(canvas, place, random);
 
   const Vec3 middle = UP * (KERB_HEIGHT + 0.01f);
   canvas.marks.Arc(random.Pick(ACCENTS), middle, {0, 2}, {0, 360}, 10);

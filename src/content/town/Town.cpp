@@ -60,7 +60,7 @@ void AddSlabs(GameObject& object, const TownMap& map, Vec2 heights, float margin
   const auto isDue = [&](int x, int y) {
     return x < size.x && y < size.y && !isCovered[y * size.x + x] && isSolid({x, y});
   };
-  for (const Int2 first : map.Cells()) {
+  for (const Int2& first : map.Cells()) {
     if (!isDue(first.x, first.y)) continue;
     Int2 end = first;
     while (isDue(end.x, first.y)) ++end.x;
@@ -93,7 +93,7 @@ void AddBridgeDeck(GameObject& solids, const TownMap& map, Int2 cell) {
 
 void AddFountainSolid(GameObject& solids, Vec3 middle) {
   std::vector<Vec3> drum;
-  for (const Vec2 point : OvalOutline({}, Vec2(FOUNTAIN_RADIUS), 24)) {
+  for (const Vec2& point : OvalOutline({}, Vec2(FOUNTAIN_RADIUS), 24)) {
     for (const float height : {0.0f, SOLID_HEIGHT}) drum.push_back(middle + Vec3(point.x, height, point.y));
   }
   solids.Add<MeshCollider>(std::move(drum));
@@ -123,7 +123,7 @@ void DrawTurret(TownMesh& mesh, Vec3 foot, Color roof) {
 
 GameObject& AddTownScenery(GameObject& parent, const TownMap& map, const TownLook& look) {
   GameObject& town = parent.CreateChild("Town");
-  for (const Int2 corner : map.Cells()) {
+  for (const Int2& corner : map.Cells()) {
     if (corner % CHUNK_CELLS != Int2(0)) continue;
     TownCanvas canvas{.look = look};
     for (int i = 0; i < CHUNK_CELLS * CHUNK_CELLS; ++i) {
@@ -135,16 +135,18 @@ GameObject& AddTownScenery(GameObject& parent, const TownMap& map, const TownLoo
   return town;
 }
 
-void AddTownColliders(GameObject& town, const TownMap& map) {
+void AddTownColliders(GameObject& town, const TownMap& map, const std::function<bool(Int2)>& isClosed) {
+  const auto isBlock = [&](Int2 cell) { return map.IsBuilt(cell) || (isClosed && isClosed(cell)); };
   GameObject& solids = town.CreateChild("Solids");
   // Open water is fenced off by whoever lets cars in, so the ground needs no more seams than the gaps give it.
   AddSlabs(solids, map, {-GROUND_DEPTH, 0}, 0.2f, [&](Int2 cell) { return map.At(cell) != Ground::Gap; });
-  AddSlabs(solids, map, {-1, SOLID_HEIGHT}, SOLID_MARGIN, [&](Int2 cell) { return map.IsBuilt(cell); });
-  for (const Int2 cell : map.Cells()) {
+  AddSlabs(solids, map, {-GROUND_DEPTH, SOLID_HEIGHT}, SOLID_MARGIN, isBlock);
+  for (const Int2& cell : map.Cells()) {
+    if (isBlock(cell)) continue;
     if (map.At(cell) == Ground::Bridge) AddBridgeDeck(solids, map, cell);
     if (map.At(cell) == Ground::Roundabout) AddFountainSolid(solids, TownMap::Middle(cell));
     if (map.At(cell) != Ground::Park) continue;
-    for (const Vec3 tree : ParkTreePlaces(map, cell)) {
+    for (const Vec3& tree : ParkTreePlaces(map, cell)) {
       solids.Add<CapsuleCollider>(0.4f, 7.0f, TownMap::Middle(cell) + tree + UP * 2.0f);
     }
   }

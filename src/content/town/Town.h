@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "content/town/TownMap.h"
 #include "platform/core/GameObject.h"
 
 namespace sky {
 
 struct TownLook {
-  bool isNight = false;      ///< the windows and lamps are lit
-  float viewDistance = 420;  ///< metres beyond which buildings have no windows; raise it for a town seen from afar
+  bool isNight = false;        ///< the windows and lamps are lit
+  float viewDistance = 420;    ///< metres beyond which buildings have no windows; raise it for a town seen from afar
+  float detailDistance = 120;  ///< likewise for window frames, awnings and lamps
 };
 
 /// Adds what is seen of a town as a child of `parent`, which may be moved and turned. Its ground is at a height of
@@ -18,7 +21,8 @@ GameObject& AddTownScenery(GameObject& parent, const TownMap& map, const TownLoo
 
 /// Adds its ground, bridges, fountains and park trees as solids, and its buildings as blocks too high to land on.
 /// Kerbs are only seen, so that no car trips on one.
-void AddTownColliders(GameObject& town, const TownMap& map);
+/// The cells that `isClosed` picks become such blocks too.
+void AddTownColliders(GameObject& town, const TownMap& map, const std::function<bool(Int2)>& isClosed = {});
 
 /// Closes the town in with a battlemented wall along the edge of its map.
 void AddTownWall(GameObject& town, const TownMap& map);

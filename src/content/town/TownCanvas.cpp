@@ -7,9 +7,8 @@
 namespace sky {
 namespace {
 
-// Metres.
-constexpr float MARKS_DISTANCE = 260;
-constexpr float DETAILS_DISTANCE = 120;
+/// How many times further than details the marks are seen.
+constexpr float MARKS_REACH = 2.2f;
 
 /// Without gloss, which a software rasteriser pays for at every pixel.
 std::shared_ptr<Material> TownMaterial(const Material& material) {
@@ -67,10 +66,10 @@ void TownCanvas::OnSide(int side, float halfSize, const MeshBuilder::Shapes& sha
 void TownCanvas::Finish(GameObject& parent) const {
   const Material plain{.name = "Plain"}, lit{.name = "Lit", .isUnlit = true};
   GameObject& chunk = parent.CreateChild("Chunk");
-  AddLayer(chunk, details, plain, DETAILS_DISTANCE, true);
+  AddLayer(chunk, details, plain, look.detailDistance, true);
   AddLayer(chunk, windows, look.isNight ? lit : plain, look.viewDistance, false);
   AddLayer(chunk, shells, plain, 0, true);
-  AddLayer(chunk, marks, {.name = "Marks", .isDecal = true}, MARKS_DISTANCE, false);
+  AddLayer(chunk, marks, {.name = "Marks", .isDecal = true}, MARKS_REACH * look.detailDistance, false);
   AddLayer(chunk, ground, plain, 0, false);
 }
 

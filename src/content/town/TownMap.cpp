@@ -33,7 +33,7 @@ TownMap::TownMap(const JsonEntry& rowList, int variety) : seed(variety) {
 TownMap TownMap::Quarter(Int2 blocks, const std::string& fillings, int variety) {
   const Int2 size = blocks * 3 - 1;
   TownMap map(std::vector(size.y, std::string(size.x, char(Ground::Street))), variety);
-  for (const Int2 cell : map.Cells()) {
+  for (const Int2& cell : map.Cells()) {
     if (cell.x % 3 != 2 && cell.y % 3 != 2) map.rows[cell.y][cell.x] = map.RandomAt(cell / 3, -1).Pick(fillings);
   }
   return map;

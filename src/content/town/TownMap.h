@@ -64,6 +64,8 @@ class TownMap {
   /// Always the same numbers for the same place and purpose.
   Random RandomAt(Int2 place, int purpose = 0) const;
 
+  /// The cell at a column and a row of the map as it is written, both counted from 0. Halves lie between cells.
+  Vec2 FromPage(Vec2 columnAndRow) const { return {columnAndRow.x, Size().y - 1 - columnAndRow.y}; }
   static Vec3 Middle(Vec2 cell) { return {cell.x * CELL, 0, cell.y * CELL}; }
   /// The height of a bridge's deck, `along` metres from its middle.
   static float BridgeHeight(float along);

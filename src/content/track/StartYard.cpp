@@ -84,19 +84,6 @@ void AddFence(GameObject& yard, MeshBuilder& mesh, const TrackPalette& palette, 
   });
 }
 
-void ModelBunting(MeshBuilder& mesh, const TrackPalette& palette, Vec3 from, Vec3 to) {
-  const Color colors[] = {palette.accent, palette.stripe, palette.marks, Swatch::TEAL};
-  const int count = static_cast<int>(glm::distance(from, to) / 1.2f);
-  const auto point = [&](int i) {
-    const float t = static_cast<float>(i) / count;
-    return Lerp(from, to, t) - UP * (5 * t * (1 - t));
-  };
-  for (int i = 0; i < count; ++i) {
-    const Vec3 a = point(i), b = point(i + 1), tip = (a + b) / 2.0f - UP * 1.1f;
-    mesh.Paint(colors[i % std::size(colors)]).Triangle(a, b, tip).Triangle(b, a, tip);
-  }
-}
-
 /// A sunburst behind the game's name.
 void ModelBackdrop(MeshBuilder& mesh, const TrackPalette& palette) {
   constexpr int RAYS = 15;

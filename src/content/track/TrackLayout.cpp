@@ -94,9 +94,14 @@ float ReadWithin(const JsonEntry& entry, std::string_view key, float min, float 
   return value;
 }
 
+void TrackLayout::ReadLook(const JsonEntry& file) {
+  sky = ReadSky(file["sky"]);
+  if (const auto colors = file.Find("palette")) palette = ReadPalette(*colors);
+}
+
 TrackLayout TrackLayout::Read(const JsonEntry& file) {
-  TrackLayout layout{.path = TrackPath(ReadWidth(file)), .sky = ReadSky(file["sky"])};
-  if (const auto palette = file.Find("palette")) layout.palette = ReadPalette(*palette);
+  TrackLayout layout{.path = TrackPath(ReadWidth(file))};
+  layout.ReadLook(file);
   file.ReadIfPresent("scenery", layout.scenery);
 
   for (const JsonEntry& piece : file["pieces"].Items()) {

@@ -57,6 +57,8 @@ enum class SceneryKind { Islands, Skylines, Turbines, Peaks, Balloons, Airships,
 struct TrackLayout {
   /// Reads the members "sky", "palette", "scenery", "width" and "pieces", and leaves any others to the caller.
   static TrackLayout Read(const JsonEntry& file);
+  /// Reads only "sky" and "palette".
+  void ReadLook(const JsonEntry& file);
 
   /// In driving order.
   std::vector<TrackItem> ItemsOf(TrackItem::Kind kind) const;

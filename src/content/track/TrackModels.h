@@ -23,6 +23,8 @@ void ModelSailFlag(MeshBuilder& mesh, Color cloth, Color trim);
 void ModelArrowBoard(MeshBuilder& mesh, const TrackPalette& palette);
 /// A striped post that marks a lip or a landing.
 void ModelBeacon(MeshBuilder& mesh, const TrackPalette& palette);
+/// A sagging line of pennants between two points.
+void ModelBunting(MeshBuilder& mesh, const TrackPalette& palette, Vec3 from, Vec3 to);
 /// A column that forks to carry the two points.
 void ModelPylon(MeshBuilder& mesh, const TrackPalette& palette, Vec3 left, Vec3 right, float floorHeight);
 /// Squares between two corners in X and Y, seen from both sides.

@@ -37,6 +37,8 @@ class TrackPath {
   static constexpr float RAIL_HEIGHT = 1.5f;
 
   explicit TrackPath(float startWidth = 20);
+  /// A line that has been laid elsewhere, with its samples `STEP` apart.
+  explicit TrackPath(std::vector<TrackSample> laid) : samples(std::move(laid)), width(2 * samples.back().halfWidth) {}
 
   /// The road reaches it in the course of the next piece; beyond a gap, at once.
   void SetWidth(float value) { width = value; }
