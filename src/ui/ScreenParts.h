@@ -24,13 +24,11 @@ void Unbind(const Component& owner, std::initializer_list<Ref<Button>> buttons);
 void SetShown(bool isShown, std::initializer_list<Ref<Button>> buttons);
 void SetAnchoredX(RectTransform& rect, float x);
 
-/// Two seconds of unscaled time later, asks for the MREC that stands beside result and revive screens, unless the
-/// player is by then driving again or on the way out of the level.
 /// Hides one panel and shows the other, even if quick taps find that one still on its way out.
 void SwitchPanels(UIAnim& from, UIAnim& to);
 
-/// Two seconds of unscaled time later, asks for the MREC that stands beside result and revive screens.
-/// Closing the screen does not cancel it.
+/// Two seconds of unscaled time later, asks for the MREC that stands beside result and revive screens, unless the
+/// player is by then driving again or on the way out of the level.
 void ShowMrecSoon(Component& screen);
 
 namespace TextExtension {

@@ -33,7 +33,7 @@ void Stand(MeshBuilder& mesh, float bearing, float radius, const MeshBuilder::Sh
   mesh.At(Spot(bearing, radius), {0, bearing, 0}, shapes);
 }
 
-/// A lathe whose colour may change around it too.
+/// A lathe whose colour may change around it too. Where the profile runs outwards, its faces look up.
 void Ring(MeshBuilder& mesh, const std::vector<Vec2>& profile, int sides,
           std::function<Color(int side, int band)> color) {
   std::vector<std::vector<Vec3>> rings(sides + 1);
@@ -55,8 +55,6 @@ auto Chequers(Color first, Color second) {
 }
 
 auto Plain(Color color) { return Stripes(color, color); }
-
-// Profiles run outwards, so that their faces look up.
 
 void Deck(MeshBuilder& mesh) {
   constexpr float Y = DECK_HEIGHT, R = TURNTABLE_RADIUS;
@@ -165,7 +163,7 @@ void Furniture(MeshBuilder& mesh) {
       {Prop::TyreStack, 24, 11.2f},  {Prop::TyreStack, 30, 11.5f},        {Prop::TyreStack, 28, 10.4f, 0.8f},
       {Prop::Cone, 19, 10.6f, 0.8f}, {Prop::Barrel, 63, 11.4f},           {Prop::Barrel, 68, 11.2f},
       {Prop::Cone, 52, 7.4f, 0.8f},  {Prop::Cone, 61, 7.2f, 0.8f},        {Prop::TyreStack, -88, 10.8f},
-      {Prop::Barrel, -42, 11.3f},    {Prop::Crate, 104, 11.2f},           {Prop::TyreStack, 112, 11.3f},
+      {Prop::Barrel, -76, 11.3f},    {Prop::Crate, 104, 11.2f},           {Prop::TyreStack, 112, 11.3f},
       {Prop::Bench, 150, 11.6f},     {Prop::Barrier, 180, 11.5f},         {Prop::Bench, -150, 11.6f},
       {Prop::Barrel, -118, 11.4f},   {Prop::TyreStack, -124, 11.4f, 0.9f}};
   for (const auto& [prop, bearing, radius, scale] : PROPS) {
@@ -177,8 +175,8 @@ void Furniture(MeshBuilder& mesh) {
       mesh.At(UP * 0.55f, {0, bearing * 7, 0}, Vec3(0.6f), [&] { mesh.Append(*PropMesh(Prop::PalmTree)); });
     });
   }
-  Stand(mesh, -62, 10.9f, [&] { Workshop(mesh); });
-  Stand(mesh, -38, 9.8f, [&] { ToolChest(mesh); });
+  Stand(mesh, -54, 10.9f, [&] { Workshop(mesh); });
+  Stand(mesh, -31, 10.6f, [&] { ToolChest(mesh); });
   Stand(mesh, 41, 11, [&] { FuelPump(mesh); });
 }
 
@@ -226,20 +224,6 @@ void StuntRamp(MeshBuilder& mesh) {
   }
 }
 
-void Cloud(MeshBuilder& mesh, Vec3 place, float size) {
-  constexpr Vec4 PUFFS[] = {{0, 0.2f, 0, 1},         {1.1f, -0.1f, 0.2f, 0.72f},  {-1.05f, -0.05f, 0, 0.78f},
-                            {1.9f, -0.3f, 0, 0.46f}, {-1.9f, -0.28f, 0.1f, 0.5f}, {0.3f, -0.25f, 0.7f, 0.6f}};
-  mesh.Paint(WHITE).Crease(MeshBuilder::SMOOTH);
-  for (const Vec4& puff : PUFFS) mesh.Ellipsoid(place + Vec3(puff) * size, Vec3(1, 0.8f, 1) * puff.w * size, 12);
-}
-
-void Clouds(MeshBuilder& mesh) {
-  // Bearing, distance, height and size.
-  constexpr Vec4 CLOUDS[] = {{-8, 120, -14, 8}, {14, 135, -15, 10}, {34, 120, -12, 8}, {-34, 110, -9, 7},
-                             {62, 90, -6, 6},   {110, 100, -6, 8},  {170, 90, -5, 7},  {-125, 100, -6, 8}};
-  for (const Vec4& cloud : CLOUDS) Stand(mesh, cloud.x, cloud.y, [&] { Cloud(mesh, UP * cloud.z, cloud.w); });
-}
-
 void Balloon(MeshBuilder& mesh, Color color) {
   mesh.Crease(MeshBuilder::SMOOTH);
   Ring(mesh, {{0, 7.4f}, {1.3f, 7.15f}, {2.35f, 6.35f}, {2.8f, 5.2f}, {2.55f, 3.9f}, {1.6f, 2.5f}, {0.6f, 1.4f}}, 16,
@@ -280,12 +264,9 @@ void BuildShowroomSet(GameObject& parent) {
   AddPiece(parent, "furniture", Finish::Matte, Furniture).castsShadow = true;
 
   Transform& ramp = AddPiece(parent, "ramp", Finish::Matte, StuntRamp).GetTransform();
-  ramp.SetLocalPosition({18, 32, -190});
+  ramp.SetLocalPosition({22, 30, -195});
   ramp.SetLocalEulerAngles({0, -58, 0});
 
-  Material& cloud = AddPiece(parent, "clouds", Finish::Matte, Clouds).OwnMaterial();
-  cloud.color = WHITE.Shaded(0.5f);
-  cloud.emissive = Color::Hex(0x82878F);
   AddBalloons(parent);
 }
 

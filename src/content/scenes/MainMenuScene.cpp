@@ -22,9 +22,9 @@ namespace {
 constexpr int BUILD_INDEX = 3;
 
 // The stage faces +Z, so from the cameras +X is to the left.
-constexpr Vec3 CAR_PLACE{-0.3f, 0, 0};
+constexpr Vec3 CAR_PLACE{-0.4f, 0, 0.15f};
 constexpr float CAR_HEADING = 52;
-constexpr Vec3 CHARACTER_PLACE{2.75f, 0, -0.25f};
+constexpr Vec3 CHARACTER_PLACE{2.4f, 0, -0.45f};
 constexpr float CHARACTER_HEADING = 8;
 
 /// A view circles `pivot` and looks at `focus`, in the terms of `FreeLookCamera`.
@@ -37,11 +37,11 @@ struct ShowroomView {
 
 // The yaw and pitch of the car and paint views are set when they are entered.
 constexpr ShowroomView VIEWS[] = {
-    {Constant::defaultMainMenuCamera, {0, 0.7f, 0}, {0, 0.7f, 0}, 9.2f, -6, 9, 40, {6, -2.5f}},
-    {Constant::CarGaraCamera, {0, 0.55f, 0}, {0, 0.75f, 0}, 8.8f, 11, 10, 40, {2.5f, 1.5f}},
-    {Constant::CharacterGaraCamera, CHARACTER_PLACE + UP, CHARACTER_PLACE + UP * 0.95f, 5.2f, 30, 5, 40, {-3, 3}},
+    {Constant::defaultMainMenuCamera, {0, 0.7f, 0}, {0, 0.7f, 0}, 8.2f, 4, 9, 40, {5, -1.5f}},
+    {Constant::CarGaraCamera, {0, 0.55f, 0}, {0, 0.75f, 0}, 7.9f, 11, 10, 40, {2.5f, 1.8f}},
+    {Constant::CharacterGaraCamera, CHARACTER_PLACE + UP, CHARACTER_PLACE + UP * 0.95f, 4.5f, 14, 4, 40, {-5, 3.5f}},
     {Constant::WheelGaraCamera, CAR_PLACE + UP * 0.5f, CAR_PLACE + UP * 0.6f, 6.4f, -22, 4, 40, {0, 1.5f}},
-    {Constant::FreeLockPaintCamera, {0, 0.7f, 0}, {0, 0.7f, 0}, 8.4f, 21, 13, 40, {-9, 0}},
+    {Constant::FreeLockPaintCamera, {0, 0.7f, 0}, {0, 0.7f, 0}, 7.6f, 21, 13, 40, {-9, 0}},
 };
 
 Sky ShowroomSky() {

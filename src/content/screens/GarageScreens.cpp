@@ -22,18 +22,18 @@ namespace sky {
 namespace {
 
 constexpr float MARGIN = 40;
-constexpr float SHELF_HEIGHT = 184;
 constexpr Vec2 CELL_SIZE{152, 140};
 constexpr float CELL_SPACING = 14;
 constexpr Vec2 ACTION_SIZE{400, 136};
+constexpr float HINT_HEIGHT = 46;
 constexpr Vec2 TAB_SIZE{330, 100};
 constexpr Color CELL_COLOR = Color::Hex(0x8FA9DC);
 
 /// Where a list's one action button stands.
-Place ActionPlace() { return At(Anchor::BOTTOM_RIGHT, {-MARGIN, 10}, ACTION_SIZE); }
+Place ActionPlace() { return At(Anchor::BOTTOM_RIGHT, {-MARGIN, 18}, ACTION_SIZE); }
 
 Place AboveAction(float height) {
-  return At(Anchor::BOTTOM_RIGHT, {-MARGIN, ACTION_SIZE.y + 26}, Vec2(ACTION_SIZE.x, height));
+  return At(Anchor::BOTTOM_RIGHT, {-MARGIN, ACTION_SIZE.y + 34}, Vec2(ACTION_SIZE.x, height));
 }
 
 /// A part of a screen that fades on its own.
@@ -73,9 +73,14 @@ Controller& AddAction(GaraBuyItemController& list, Button& button) {
   return action;
 }
 
-/// A line over an action button, which shows with it.
+Text& HintPlate(Widget& parent, Words words, Place place) {
+  Widget& plate = Plate(parent, "hintPlate", place, Theme::NAVY.WithAlpha(0.85f));
+  return Label(plate, "hint", std::move(words), Filling(Insets::Sides(16, 0)), 30);
+}
+
+/// A line over a button, which shows with it.
 Text& Hint(Button& button, Words words) {
-  return Label(button.GetObject(), "hint", std::move(words), At(Anchor::TOP, {0, 52}, Vec2(ACTION_SIZE.x, 46)), 32);
+  return HintPlate(button.GetObject(), std::move(words), Across(Anchor::TOP, HINT_HEIGHT + 8, HINT_HEIGHT, 10));
 }
 
 void BuildNamePlate(Widget& screen, GaraBuyItemController& list) {
@@ -85,14 +90,13 @@ void BuildNamePlate(Widget& screen, GaraBuyItemController& list) {
   list.OnItemChanged.Subscribe(&name, [&name](const BaseItemData& item) { name.SetText(item.itemName); });
 }
 
-/// A shelf along the bottom that is wide enough for `cells`, with the buttons that any list has to its right.
+/// A shelf along the bottom that has room for eight cells, with the buttons that any list has to its right.
 template <class CoinAction, class AdsAction>
-GaraBuyItemController& BuildItemList(Widget& screen, int cells) {
+GaraBuyItemController& BuildItemList(Widget& screen) {
   auto& list = screen.Add<GaraBuyItemController>();
-  const float width = cells * (CELL_SIZE.x + CELL_SPACING) + 34;
-  const Place shelfPlace = At(Anchor::BOTTOM, {-(ACTION_SIZE.x + 24) / 2, -6}, Vec2(width, SHELF_HEIGHT));
-  Widget& shelf = Card(screen, "shelf", shelfPlace, Theme::NAVY.WithAlpha(0.92f));
-  list.container = Row(shelf, "container", Filling(), CELL_SPACING);
+  Widget& shelf = Row(screen, "container", At(Anchor::BOTTOM, {-(ACTION_SIZE.x + 24) / 2, 18}), CELL_SPACING);
+  Card(shelf, "shelf", Filling(Insets::All(-22)), Theme::NAVY.WithAlpha(0.92f)).Add<IgnoreLayout>();
+  list.container = shelf;
   list.itemPrefab = {"item", BuildCell};
   BuildNamePlate(screen, list);
 
@@ -125,7 +129,7 @@ void BuildFreeCoins(Widget& screen, GaraController& garage) {
   garage.btnReward =
       AdButton(screen, "btnReward", "", CenteredAt(Anchor::TOP_LEFT, {MARGIN + TAB_SIZE.x / 2, -530}, TAB_SIZE));
   garage.rewardTxt = CaptionOf(*garage.btnReward);
-  Label(garage.btnReward->GetObject(), "hint", "garage.freeCoins", At(Anchor::TOP, {0, 48}, Vec2(TAB_SIZE.x, 44)), 32);
+  Hint(*garage.btnReward, "garage.freeCoins");
   garage.iconMoneyPrefab = FlyingCoinTemplate();
   garage.target = BuildCoinCounter(screen).GetObject().Parent()->Find("Icon")->GetTransform();
 }
@@ -134,7 +138,7 @@ void BuildNativeAds(Widget& screen, GaraController& garage) {
   constexpr Vec2 MREC_SIZE{NATIVE_CARD_SIZE.x, 440};
   // In the strip that the UI root keeps free under the screens.
   garage.nativeAdsFull =
-      BuildNativeAd(screen, "nativeAdsFull", NativeAdShape::Banner, "Garage", At(Anchor::BOTTOM, {0, -156}));
+      BuildNativeAd(screen, "nativeAdsFull", NativeAdShape::Banner, "Garage", At(Anchor::BOTTOM, {0, -158}));
   garage.nativeMrec = BuildNativeAd(screen, "nativeMrec", NativeAdShape::Card, "GarageMrec",
                                     At(Anchor::TOP_RIGHT, {-MARGIN, -156}, MREC_SIZE));
   garage.nativeMrec->GetTransform().SetLocalScale(Vec3(ACTION_SIZE.x / MREC_SIZE.x));
@@ -150,7 +154,7 @@ void BuildWaysToPlay(Widget& screen, GaraController& garage, UIInstance& ui) {
     SwitchPanels(*ui.UIGara, *ui.UISelectMode);
   });
 
-  Button& levelButton = SecondaryButton(screen, "unlockByLevelBtn", "", ActionPlace(), Icon::Flag);
+  Button& levelButton = SecondaryButton(screen, "unlockByLevelBtn", "", ActionPlace());
   list.unlockByLevelBtn = AddAction<GaraBtnUnlockLevelController>(list, levelButton);
   auto& hint = Hint(levelButton, "").GetObject().GetOrAdd<LocalizedText>();
   list.OnItemChanged.Subscribe(
@@ -162,10 +166,10 @@ GaraController& BuildGarage(Widget& root, UIInstance& ui) {
   ui.UIGara = screen.Require<UIAnim>();
   auto& garage = screen.Add<GaraController>();
   garage.btnBack = BackButton(screen, "btnBack");
-  garage.btnBack->onClick.Subscribe(&garage, [&ui] { ui.UIGara->Hide(); });
+  garage.btnBack->onClick.Subscribe(&ui, [&ui] { ui.UIGara->Hide(); });
   RectOf(ScreenTitle(screen, "garage.title")).SetSize({500, 108});
 
-  garage.buyController = BuildItemList<GaraBtnUnlockCoinController, GaraBtnUnlockAdsController>(screen, 8);
+  garage.buyController = BuildItemList<GaraBtnUnlockCoinController, GaraBtnUnlockAdsController>(screen);
   garage.btnCustomize = ColorButton(screen, "btnCustomize", "garage.customize", Theme::TEAL.Shaded(0.85f),
                                     AboveAction(108), Icon::Wrench);
   BuildWaysToPlay(screen, garage, ui);
@@ -197,7 +201,7 @@ void BuildPaintPanel(Widget& screen, UICustomizeController& customize) {
   Group(panel, "orbitArea", Filling({.bottom = -160})).Add<DragArea>().onDrag.Subscribe([](const Pointer& pointer) {
     MainMenuInstance::instance->GaraCameraController->Drag(pointer.delta);
   });
-  Label(panel, "hint", "garage.orbit", At(Anchor::BOTTOM, {-320, 0}, Vec2(800, 56)), 38);
+  HintPlate(panel, "garage.orbit", At(Anchor::BOTTOM, {-300, 10}, Vec2(440, HINT_HEIGHT)));
 
   Widget& card = Card(panel, "card", At(Anchor::RIGHT, {-MARGIN, -90}, Vec2(600, 670)));
   Title(card, "garage.paint");
@@ -210,7 +214,7 @@ void BuildPaintPanel(Widget& screen, UICustomizeController& customize) {
 void BuildWheelPanel(Widget& screen, UICustomizeController& customize) {
   customize.uiWheel = Panel(screen, "uiWheel");
   Widget& panel = customize.uiWheel->GetObject();
-  auto& list = BuildItemList<GaraBtnUnlockWheelByCoinController, GaraBtnUnlockWheelByAdsController>(panel, 5);
+  auto& list = BuildItemList<GaraBtnUnlockWheelByCoinController, GaraBtnUnlockWheelByAdsController>(panel);
   customize.buyController = list;
 
   // There is nothing to do with the wheels that are on the car, so their place holds a mark and no button.
