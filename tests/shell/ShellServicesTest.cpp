@@ -12,6 +12,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UILoading.h"
 #include "shell/VersionInfo.h"
+#include "support/AdSupport.h"
 #include "support/AppTest.h"
 
 namespace sky {
@@ -24,6 +25,7 @@ class ShellServicesTest : public AppTest {
   void Launch(bool musicHasToggle = false) {
     Relaunch();
     RegisterSounds();
+    AddAdLayer(false);  // the loading screen asks it to take the MREC away
     Scenes::Register("Level", [](GameObject&) {});
     Scenes::Register("Main", [=, this](GameObject& root) {
       const auto [music, sound] = BuildShellServices(root);
