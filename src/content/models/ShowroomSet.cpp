@@ -133,8 +133,8 @@ void Workshop(MeshBuilder& mesh) {
     mesh.Paint(strip % 2 ? Swatch::IVORY : Swatch::RED);
     mesh.Beam({x, 3.05f, 1.3f}, {x, 2.68f, 2.1f}, {0.46f, 0.05f}).Box({x, 2.58f, 2.1f}, {0.46f, 0.22f, 0.04f});
   }
-  mesh.Paint(Swatch::NAVY).Extrude(OvalOutline({0, 3.85f}, Vec2(0.75f), 20), 1.3f, 1.55f);
-  mesh.Paint(Swatch::AMBER).Extrude(StarOutline({0, 3.85f}, 0.6f, 0.27f), 1.5f, 1.62f);
+  mesh.Paint(Swatch::NAVY).Extrude(OvalOutline({0.7f, 1.37f}, Vec2(0.62f), 20), 1.4f, 1.47f);
+  mesh.Paint(Swatch::AMBER).Extrude(StarOutline({0.7f, 1.37f}, 0.5f, 0.22f), 1.45f, 1.52f);
 }
 
 void ToolChest(MeshBuilder& mesh) {

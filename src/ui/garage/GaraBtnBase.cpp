@@ -63,6 +63,14 @@ void GaraBtnSelectController::OnclickAction() {
   UpdateUI();
 }
 
+// It appears where Buy or Select has just been, under the second half of a double tap.
+void GaraBtnSelectedController::OnEnable() {
+  constexpr float DOUBLE_TAP_SECONDS = 0.3f;
+  RectOf(*this).isLocked = true;
+  CancelDelayedCalls();
+  DelayUnscaled(DOUBLE_TAP_SECONDS, [this] { RectOf(*this).isLocked = false; });
+}
+
 void GaraBtnSelectedController::OnclickAction() {
   MainMenuInstance::instance->ActiveGarage(false);
   FirebaseManager::LogEvent(FirebaseEvent::SCREEN_HOME_CLICK_EVENT,

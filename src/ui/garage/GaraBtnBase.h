@@ -38,6 +38,9 @@ class GaraBtnSelectController : public GaraBtnBase {
 class GaraBtnSelectedController : public GaraBtnBase {
  public:
   void OnclickAction() override;
+
+ private:
+  void OnEnable() override;
 };
 
 /// Buys a car or a character. Short of coins, it does nothing.
