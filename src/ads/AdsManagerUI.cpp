@@ -21,9 +21,12 @@ void AdsManagerUI::OnEnable() {
 void AdsManagerMrecHelper::OnEnable() {
   if (!uiAnim) uiAnim = Get<UIAnim>();
   if (!uiAnim) return;
-  uiAnim->OnAnimStatusChanged.Subscribe(this, [](UIAnimStatus status) {
+  const auto guard = [](UIAnimStatus status) {
     if (status == UIAnimStatus::IsShowing || status == UIAnimStatus::IsShow) AdsManager::HideMrec();
-  });
+  };
+  uiAnim->OnAnimStatusChanged.Subscribe(this, guard);
+  // A hidden panel is enabled only after it has reported that it is coming in.
+  guard(uiAnim->Status());
 }
 
 void AdsManagerMrecHelper::OnDisable() {

@@ -14,6 +14,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
 #include "shell/GameData.h"
+#include "shell/UILoading.h"
 #include "startup/FirebaseManager.h"
 
 namespace sky {
@@ -182,7 +183,8 @@ void AdsManager::PauseApp(bool pause) {
     AudioListener::SetPaused(pause);
     if (pause) {
       Time::SetScale(0);
-    } else if (GameStateManager::CurrentState() != GameState::Pause) {
+    } else if (GameStateManager::CurrentState() != GameState::Pause || UILoading::IsUp()) {
+      // The state is still Pause on the way from a pause screen to the menu, and the loading bar needs game time.
       Time::SetScale(1);
     }
   });

@@ -50,6 +50,8 @@ void UILoading::Hide() {
   Tweens::Fill(*instance->imageFill, 1, LAST_FILL_SECONDS).OnComplete(leave);
 }
 
+bool UILoading::IsUp() { return instance && instance->anim->Status() != UIAnimStatus::IsHide; }
+
 std::string UILoading::TipTrick() {
   if (!instance || instance->tipTricks.empty()) return "Loading... please wait!";
   const std::string& tip = Random::Game().Pick(instance->tipTricks);

@@ -34,6 +34,8 @@ class UILoading : public Component {
   static void SetProcess(Action onDone, float value, std::string status = {});
   /// Fills the rest of the bar, and takes the screen away.
   static void Hide();
+  /// From when it starts to come in until it has gone.
+  static bool IsUp();
   static std::string TipTrick();
 
  private:

@@ -20,8 +20,7 @@ constexpr float MREC_DELAY = 2;  // seconds
 bool HasRoomForMrec() {
   const GameState state = GameStateManager::CurrentState();
   if (state != GameState::Complete && state != GameState::ReviceContinue && state != GameState::GameOver) return false;
-  const auto isHidden = [](const Ref<UIAnim>& panel) { return panel->Status() == UIAnimStatus::IsHide; };
-  return isHidden(UILoading::instance->anim) && isHidden(UIInstance::instance->uiRewardUnlockMode->_uiAnim);
+  return !UILoading::IsUp() && UIInstance::instance->uiRewardUnlockMode->_uiAnim->Status() == UIAnimStatus::IsHide;
 }
 
 }  // namespace

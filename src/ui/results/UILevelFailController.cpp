@@ -3,7 +3,7 @@
 #include "framework/GameStateManager.h"
 #include "gameplay/Constant.h"
 #include "gameplay/modes/LevelFlow.h"
-#include "platform/core/Scenes.h"
+#include "gameplay/progress/UserDataManager.h"
 #include "platform/widgets/Button.h"
 #include "shell/UILoading.h"
 #include "ui/ScreenParts.h"
@@ -21,7 +21,10 @@ void UILevelFailController::ListenerHome() { LevelFlow::LoadMainMenu(); }
 
 void UILevelFailController::ListenerRestart() {
   GameStateManager::Restart();
-  UILoading::Show([] { Scenes::Load(Constant::SCENE_GAMEPLAY); });
+  UILoading::Show([] {
+    const int level = UserDataManager::Instance()->GetCurrentLevel();
+    LevelFlow::LoadLevel(Constant::SCENE_GAMEPLAY, Constant::LEVEL_PREFIX + std::to_string(level));
+  });
 }
 
 }  // namespace sky

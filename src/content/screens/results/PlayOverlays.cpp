@@ -70,9 +70,10 @@ Controller& BuildRevive(Widget& root, std::string name, const char* titleKey, co
 
   const Vec2 middle{0, 125};
   Widget& counting = Group(card, "Counting");
-  Halo(counting, CenteredAt(Anchor::CENTER, middle, Vec2(460)), Theme::RED);
-  Plate(counting, "Dial", CenteredAt(Anchor::CENTER, middle, Vec2(260)), Theme::INK, 130);
-  Image& ring = FillRing(counting, "Ring", CenteredAt(Anchor::CENTER, middle, Vec2(280)), Theme::AMBER);
+  Halo(counting, CenteredAt(Anchor::CENTER, middle, Vec2(520)));
+  Plate(counting, "Dial", CenteredAt(Anchor::CENTER, middle, Vec2(292)), Theme::INK, 146);
+  Image& ring = FillRing(counting, "Ring", CenteredAt(Anchor::CENTER, middle, Vec2(272)), Theme::AMBER);
+  ring.GetObject().Parent()->Require<Image>().SetColor(Theme::SLATE);
   revive.currentTxt = Label(counting, "currentTxt", "", CenteredAt(Anchor::CENTER, middle, Vec2(180)), 130);
   Breathes(
       Picture(counting, "Prize", icon, CenteredAt(Anchor::CENTER, middle + Vec2(125, -90), Vec2(120))).GetObject());
