@@ -21,7 +21,8 @@ constexpr float PICKUP_REACH = 2;
 constexpr float PICKUP_HEIGHT = 1.3f;
 constexpr float WAKE_DISTANCE = 5;
 constexpr float EARSHOT = 12;
-constexpr float SMALL_DRAW_DISTANCE = 320;
+constexpr float SMALL_DRAW_DISTANCE = 220;
+constexpr float FIGURE_DRAW_DISTANCE = 160;
 
 /// The mass of a prop by its size: light enough that a car ploughs through it.
 constexpr float PROP_DENSITY = 9;  // kg/m³
@@ -40,6 +41,11 @@ SphereCollider& AddCarTrigger(GameObject& object, float radius, Vec3 center = {}
 GameObject& Show(GameObject& object, Prop prop) {
   AddPropModel(object, prop).drawDistance = SMALL_DRAW_DISTANCE;
   return object;
+}
+
+/// A figure is thousands of triangles in a dozen parts.
+void HideFromAfar(GameObject& figure) {
+  for (Renderer* part : figure.GetAllInChildren<Renderer>(true)) part->drawDistance = FIGURE_DRAW_DISTANCE;
 }
 
 void AddSolid(GameObject& object, Prop prop, int layer) {
@@ -145,6 +151,7 @@ GameObject& AddReturningProp(GameObject& parent, Prop prop, const Pose& pose) {
 GameObject& AddMascot(GameObject& parent, int mascotId, const Pose& pose) {
   GameObject& object = Stand(parent, "Mascot", pose);
   Animator& animator = BuildMascotModel(object, mascotId);
+  HideFromAfar(object);
   const auto type = static_cast<TungtungType>(mascotId + 1);
   if (type == TungtungType::TUNGSAHUR) {
     object.Add<TungSahurController>().animator = animator;
@@ -161,6 +168,7 @@ GameObject& AddMascot(GameObject& parent, int mascotId, const Pose& pose) {
 GameObject& AddPoliceOfficer(GameObject& parent, const Pose& pose) {
   GameObject& object = Stand(parent, "PoliceOfficer", pose);
   const PoliceModel model = BuildPoliceModel(object);
+  HideFromAfar(object);
   auto& officer = object.Add<PoliceOfficer>();
   officer.skinMaterial = model.skinMaterial;
   officer.skinTextures = model.skinTextures;

@@ -44,7 +44,7 @@ void DrawShopFront(TownCanvas& canvas, float x, Random& random) {
   const Color accent = random.Pick(ACCENTS);
   const Color glass = canvas.look.isNight ? NIGHT_PANES[random.Index(3)] : Color::Hex(0x8FD3F4);
   const float door = random.Chance(0.5f) ? 1 : -1;
-  canvas.shells.Panel(accent.Shaded(0.8f), {x, SHOP_HEIGHT / 2, -FRAME_LIFT}, {PLOT - 1.4f, SHOP_HEIGHT});
+  canvas.fittings.Panel(accent.Shaded(0.8f), {x, SHOP_HEIGHT / 2, -FRAME_LIFT}, {PLOT - 1.4f, SHOP_HEIGHT});
   canvas.windows.Panel(glass, {x - door * 1.3f, 1.85f, -PANE_LIFT}, {8.4f, 2.3f});
   canvas.windows.Panel(glass.Shaded(0.8f), {x + door * 4.6f, 1.5f, -PANE_LIFT}, {1.7f, 2.8f});
   for (const float bar : {-1.4f, 1.4f}) {
@@ -70,7 +70,7 @@ void DrawFlatRoof(TownCanvas& canvas, float width, float height, Random& random)
   canvas.shells.Floor(FLAT_ROOF, UP * (height + 0.72f), Vec2(width - 1));
   canvas.shells.Block(TRIM, UP * (height - 0.2f), {width + 0.7f, 0.8f, width + 0.7f});
   const Vec3 place(random.Range(-0.25f, 0.25f) * width, height + 0.7f, random.Range(-0.25f, 0.25f) * width);
-  canvas.shells.Block(random.Pick(WALLS), place, {3.5f, 2.2f, 2.6f});
+  canvas.fittings.Block(random.Pick(WALLS), place, {3.5f, 2.2f, 2.6f});
 }
 
 /// Above the shop; -1 for a plot that has no shop.
@@ -109,7 +109,7 @@ void DrawShop(TownCanvas& canvas, const TownMap& map, Int2 plot) {
   if (random.Chance(0.35f)) return DrawFlatRoof(canvas, PLOT, height, random);
   const float heading = 90.0f * random.Index(2), rise = random.Range(3.5f, 5.5f);
   canvas.At({}, heading, [&] {
-    DrawPitchedRoof(canvas.shells, random.Pick(TILES), wall, UP * height, {PLOT, rise, PLOT});
+    DrawPitchedRoof(canvas, random.Pick(TILES), wall, UP * height, {PLOT, rise, PLOT});
     canvas.details.Block(wall.Shaded(0.85f), {3.5f, height + 1, 3}, {1.2f, rise - 0.5f, 1.2f});
   });
 }
@@ -117,7 +117,7 @@ void DrawShop(TownCanvas& canvas, const TownMap& map, Int2 plot) {
 /// A square shaft with ribbons or columns of glass.
 void DrawShaft(TownCanvas& canvas, Color wall, float width, float foot, int storeys, bool hasRibbons, Random& random) {
   canvas.shells.Block(wall, UP * foot, {width, storeys * STOREY, width});
-  const int columns = canvas.look.isNight || !hasRibbons ? 4 : 1;
+  const int columns = !hasRibbons ? 4 : canvas.look.isNight ? 2 : 1;
   const float bay = (width - 2) / columns;
   for (int side = 0; side < 4; ++side) {
     canvas.OnSide(side, width / 2, [&] {
@@ -141,7 +141,7 @@ void DrawHouse(TownCanvas& canvas, Random& random) {
   canvas.shells.Block(wall, {}, {width, height, width});
   const Color tiles = random.Pick(TILES);
   canvas.At({}, 90.0f * random.Index(2), [&] {
-    DrawPitchedRoof(canvas.shells, tiles, wall, UP * height, {width, 3.4f, width});
+    DrawPitchedRoof(canvas, tiles, wall, UP * height, {width, 3.4f, width});
     canvas.details.Block(TRIM, {2.2f, height + 1, 2}, {1, 2.8f, 1});
   });
   for (const int side : {1, 2, 3}) {
@@ -172,16 +172,17 @@ void DrawAwning(TownMesh& mesh, Color stripe, Vec3 top, float width, float reach
   mesh.Paint(stripe.Shaded(0.8f)).Quad(top - half, top - half + slope, top + half + slope, top + half);
 }
 
-void DrawPitchedRoof(TownMesh& mesh, Color tiles, Color gable, Vec3 eaves, Vec3 size) {
+void DrawPitchedRoof(TownCanvas& canvas, Color tiles, Color gable, Vec3 eaves, Vec3 size) {
   constexpr float OVERHANG = 0.5f, THICKNESS = 0.45f;
   for (const float end : {-1.0f, 1.0f}) {
     const Vec3 x = RIGHT * (end * size.x / 2), z = FORWARD * (end * size.z / 2), ridge = eaves + UP * size.y;
-    mesh.Paint(gable).Quad(eaves + x + z, ridge + z, ridge + z, eaves - x + z);
+    canvas.shells.Paint(gable).Triangle(eaves + x + z, ridge + z, eaves - x + z);
 
     const Vec3 rim = z + FORWARD * (end * OVERHANG), lift = UP * THICKNESS;
     const Vec3 down = (x - UP * size.y) * (1 + 2 * OVERHANG / size.x), across = down * Vec3(-1, 1, 1);
     const Vec3 top = ridge + lift;
-    mesh.Paint(tiles).Quad(top + down - rim, top - rim, top + rim, top + down + rim);
+    canvas.shells.Paint(tiles).Quad(top + down - rim, top - rim, top + rim, top + down + rim);
+    TownMesh& mesh = canvas.details;
     mesh.Paint(TRIM).Quad(ridge + down + rim, top + down + rim, top + rim, ridge + rim);
     mesh.Quad(ridge + rim, top + rim, top + across + rim, ridge + across + rim);
     mesh.Quad(ridge + down - rim, top + down - rim, top + down + rim, ridge + down + rim);
@@ -260,8 +261,8 @@ void DrawHouses(TownCanvas& canvas, const TownMap& map, Int2 cell) {
     }
     if (!isOnStreet) continue;
     canvas.OnSide(side, CELL / 2, [&] {
-      canvas.shells.Block(HEDGE, {0, 0, 0.4f}, {12, 1.1f, 0.8f});
-      for (const float x : {-11.0f, 11.0f}) canvas.shells.Block(HEDGE, {x, 0, 0.4f}, {6, 1.1f, 0.8f});
+      canvas.fittings.Block(HEDGE, {0, 0, 0.4f}, {12, 1.1f, 0.8f});
+      for (const float x : {-11.0f, 11.0f}) canvas.fittings.Block(HEDGE, {x, 0, 0.4f}, {6, 1.1f, 0.8f});
       for (const float x : {-7.0f, 7.0f}) canvas.details.Panel(TRIM, {x, 0.5f, 0.3f}, {2, 1});
     });
   }

@@ -14,7 +14,7 @@ constexpr Color BARK = Color::Hex(0x8A5A3B), CONCRETE = Color::Hex(0xB9BFCB);
 void DrawEnclosure(TownCanvas& canvas, const TownMap& map, Int2 cell, Color paint) {
   for (int side = 0; side < 4; ++side) {
     if (map.IsBuilt(cell + SIDES[side])) continue;
-    canvas.OnSide(side, CELL / 2, [&] { canvas.shells.Block(paint, {0, 0, 0.25f}, {CELL, 0.8f, 0.5f}); });
+    canvas.OnSide(side, CELL / 2, [&] { canvas.fittings.Block(paint, {0, 0, 0.25f}, {CELL, 0.8f, 0.5f}); });
   }
 }
 
@@ -23,11 +23,13 @@ void DrawStall(TownCanvas& canvas, Random& random) {
   const Color accent = random.Pick(ACCENTS);
   for (const float turn : {0.0f, 180.0f}) {
     canvas.At({}, turn, [&] {
-      DrawAwning(canvas.shells, accent, UP * 4.6f, 7, 2.4f);
+      DrawAwning(canvas.details, accent, UP * 4.6f, 7, 2.4f);
+      canvas.fittings.Paint(accent).Quad({-3.4f, 3.3f, -2.3f}, {-3.4f, 4.45f, 0}, {3.4f, 4.45f, 0},
+                                         {3.4f, 3.3f, -2.3f});
       for (const float x : {-3.2f, 3.2f}) canvas.details.Block(TRIM, {x, 0, -2}, {0.16f, 3.4f, 0.16f});
     });
   }
-  canvas.shells.Block(Color::Hex(0xC98D55), {}, {6.4f, 1.2f, 3.6f});
+  canvas.fittings.Block(Color::Hex(0xC98D55), {}, {6.4f, 1.2f, 3.6f});
   for (const float x : {-2.1f, 0.0f, 2.1f})
     canvas.details.Block(random.Pick(ACCENTS), {x, 1.2f, -0.7f}, {1.7f, 0.5f, 1.8f});
 }
@@ -64,7 +66,7 @@ void DrawCrane(TownMesh& mesh, Color paint) {
 void DrawShed(TownCanvas& canvas, Random& random) {
   const Color accent = random.Pick(ACCENTS);
   canvas.shells.Block(TRIM, {}, {24, 8, 24});
-  DrawPitchedRoof(canvas.shells, accent, TRIM, UP * 8.0f, {24, 4, 24});
+  DrawPitchedRoof(canvas, accent, TRIM, UP * 8.0f, {24, 4, 24});
   for (int side = 0; side < 4; ++side) {
     canvas.OnSide(side, 12, [&] {
       for (const float x : {-5.5f, 5.5f}) canvas.windows.Panel(accent.Shaded(0.8f), {x, 2.6f, -0.12f}, {7, 5.2f});
@@ -85,9 +87,9 @@ void DrawTree(TownCanvas& canvas, Vec3 foot, Random& random) {
   const bool isFir = random.Chance(0.25f);
   const Color leaves = isFir ? LEAVES[2] : random.Pick(LEAVES);
   const float scale = random.Range(0.9f, 1.35f);
-  canvas.shells.At(foot, UP * random.Range(0, 360), Vec3(scale), [&] {
-    canvas.shells.Block(BARK, {}, {0.55f, 2.8f, 0.55f});
-    canvas.shells.Append(isFir ? *pointed : *round, leaves);
+  canvas.fittings.At(foot, UP * random.Range(0, 360), Vec3(scale), [&] {
+    canvas.fittings.Block(BARK, {}, {0.55f, 2.8f, 0.55f});
+    canvas.fittings.Append(isFir ? *pointed : *round, leaves);
   });
 }
 
@@ -140,6 +142,7 @@ void DrawMarket(TownCanvas& canvas, const TownMap& map, Int2 cell) {
   DrawEnclosure(canvas, map, cell, Color::Hex(0xD9694A));
   for (int side = 0; side < 4; ++side) {
     canvas.OnSide(side, CELL / 2, [&] {
+      if (!map.IsPaved(cell + SIDES[side]) && side % 2) return;
       canvas.At({-7.5f, 0, 3.6f}, 0, [&] { DrawStall(canvas, random); });
       if (map.IsPaved(cell + SIDES[side])) canvas.At({2, 0, 3.6f}, 0, [&] { DrawStall(canvas, random); });
     });

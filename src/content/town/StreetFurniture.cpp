@@ -14,7 +14,8 @@ namespace {
 constexpr float CELL = TownMap::CELL;
 constexpr float RAMP_SKIRT = 1.2f;  // how far its sides spread at the ground, so that a wheel rides up them
 constexpr float PAINT_LIFT = 0.03f;
-constexpr float SIGN_DISTANCE = 420;
+constexpr float SIGN_DISTANCE = 300;
+constexpr float BUNTING_DISTANCE = 200;
 constexpr float ONLOOKER_SCALE = 1.35f;
 
 void AddRamp(GameObject& parent, const Pose& pose, const RampShape& ramp, const TrackPalette& palette) {
@@ -74,7 +75,7 @@ void AddBunting(GameObject& parent, const Pose& pose) {
       ModelBunting(mesh, {}, {-13.6f, 9.4f, z}, {13.6f, 9.4f, z});
     }
   });
-  AddStaticModel(parent, "Bunting", mesh).drawDistance = SIGN_DISTANCE / 2;
+  AddStaticModel(parent, "Bunting", mesh).drawDistance = BUNTING_DISTANCE;
 }
 
 void AddReturningProps(GameObject& parent, const TrackPath& path, const StreetItem& item) {
@@ -117,8 +118,8 @@ void DrawArrowBoard(TownMesh& mesh, TownMesh& lights, float way, int chevrons, f
 
 /// Lies on the road, for a car that comes along +Z and is to turn right (1) or left (-1).
 void DrawTurnArrow(TownMesh& marks, float way) {
-  const Outline arrow{{-3, -9},      {-3, 3},    {1.4f, 3},   {1.4f, 6.5f}, {5.5f, 1},
-                      {1.4f, -4.5f}, {1.4f, -1}, {-1.2f, -1}, {-1.2f, -9}};
+  const Outline arrow{{-2, -7},   {-2, 2},    {1, 2},         {1, 4.5f},  {3.6f, 0.7f},
+                      {1, -3.1f}, {1, -0.6f}, {-0.8f, -0.6f}, {-0.8f, -7}};
   marks.At(UP * PAINT_LIFT, {90, 0, 0}, {way, 1, 1}, [&] { marks.Paint(Swatch::TEAL).Extrude(arrow, 0, 0.005f); });
 }
 
@@ -192,7 +193,7 @@ void AddStreetItems(GameObject& parent, const TrackLayout& layout, const std::ve
 void AddRouteSigns(GameObject& parent, const TownMap& map, const StreetRoute& route) {
   GameObject& signs = parent.CreateChild("Signs");
   for (const StreetRoute::Step& step : route.steps) {
-    TownCanvas canvas{.look = {.isNight = true, .viewDistance = SIGN_DISTANCE}};
+    TownCanvas canvas{.look = {.isNight = true, .viewDistance = SIGN_DISTANCE, .detailDistance = SIGN_DISTANCE / 2}};
     canvas.At(route.Middle(step.cell), 90.0f * step.heading, [&] {
       const int exit = (step.nextHeading - step.heading + 4) % 4;
       const float turn = exit == 1 ? 1 : -1;
@@ -202,13 +203,13 @@ void AddRouteSigns(GameObject& parent, const TownMap& map, const StreetRoute& ro
         const Int2 beyond = step.cell + SIDES[(step.heading + side) % 4];
         const bool isStreet = map.IsPaved(beyond);
         canvas.OnSide(side, CELL / 2, [&] {
-          if (isStreet || map.At(beyond) == Ground::Park) DrawBarrier(canvas.shells);
+          if (isStreet || map.At(beyond) == Ground::Park) DrawBarrier(canvas.fittings);
           if (side == 0) {
             // Clear of any awning.
             canvas.At(FORWARD * (isStreet ? 0 : 1.6f), 0,
-                      [&] { DrawArrowBoard(canvas.shells, canvas.windows, -turn, 4, 5.2f); });
+                      [&] { DrawArrowBoard(canvas.fittings, canvas.windows, -turn, 4, 5.2f); });
           } else if (isStreet) {
-            DrawArrowBoard(canvas.shells, canvas.windows, side == 1 ? 1 : -1, 4, 2.4f);
+            DrawArrowBoard(canvas.fittings, canvas.windows, side == 1 ? 1 : -1, 4, 2.4f);
           }
         });
       }

@@ -14,21 +14,23 @@ namespace {
 
 // Metres.
 constexpr struct {
-  float inner = 2.9f;
+  float inner = 3.1f;
   float outer = 7.7f;
   float swing = 36;      // along the road, from the one to the other
   float clearance = 14;  // before and after what stands in the middle
   float landing = 85;    // kept clear beyond a ramp
   float gapMargin = 36;
-  float cornerShift = 2;  // outwards, off the inner kerb
+  float corner = 5;  // leaves room to cut one, and keeps off its inner kerb
+  float cornerSwing = 34;
   float step = 4;
   float first = 30;
   float shortest = 120;
 } LANES;
 
 /// Light, so that a car knocks one aside and drives on.
-constexpr float KILOGRAMS_PER_METRE = 85;
+constexpr float KILOGRAMS_PER_METRE = 60;
 constexpr float ROAD_CLEARANCE = 0.1f;
+constexpr float DRAW_DISTANCE = 200;
 constexpr int TAXI = 1;
 /// Saloons are the commonest.
 constexpr int MODEL_MIX[] = {0, 0, 0, TAXI, TAXI, 2, 2, 3};
@@ -63,6 +65,7 @@ void BuildVehicle(GameObject& root, int id) {
   vehicle.length = size.hullSize.z;
 
   MeshRenderer& body = BuildTrafficModel(model, id);
+  for (Renderer* part : model.GetAllInChildren<Renderer>()) part->drawDistance = DRAW_DISTANCE;
   auto& skin = root.Add<CarSkin>();
   skin.carParts = {body};
   skin.CarMaterial = body.material;
@@ -91,11 +94,11 @@ std::vector<TrafficLane> PlanLanes(const TrackLayout& layout, const std::vector<
 
   for (float distance = LANES.first; distance < path.Length() - LANES.clearance; distance += LANES.step) {
     bool isNearGap = false;
-    float cornering = 0;
+    float toCorner = LANES.gapMargin;
     for (float offset = -LANES.gapMargin; offset <= LANES.gapMargin; offset += LANES.step) {
       const TrackSample sample = path.At(distance + offset);
       isNearGap |= !sample.isRoad;
-      cornering += glm::sign(sample.turn) * (1 - std::abs(offset) / LANES.gapMargin) * LANES.step / LANES.gapMargin;
+      if (sample.turn != 0) toCorner = std::min(toCorner, std::abs(offset));
     }
     if (isNearGap) {
       endLanes();
@@ -103,10 +106,11 @@ std::vector<TrafficLane> PlanLanes(const TrackLayout& layout, const std::vector<
     }
     float free = LANES.clearance + LANES.swing;
     for (const Vec2& stretch : taken) free = std::min(free, std::max(stretch.x - distance, distance - stretch.y));
-    const float spread = Lerp(LANES.outer, LANES.inner, glm::smoothstep(0.0f, LANES.swing, free - LANES.clearance));
+    const float straight = Lerp(LANES.outer, LANES.inner, glm::smoothstep(0.0f, LANES.swing, free - LANES.clearance));
+    const float spread = Lerp(LANES.corner, straight, glm::smoothstep(0.0f, LANES.cornerSwing, toCorner));
     const TrackSample sample = path.At(distance);
-    onward.push_back(sample.Point(spread - cornering * LANES.cornerShift));
-    oncoming.push_back(sample.Point(-spread - cornering * LANES.cornerShift));
+    onward.push_back(sample.Point(spread));
+    oncoming.push_back(sample.Point(-spread));
   }
   endLanes();
   return lanes;

@@ -11,17 +11,23 @@ constexpr float CELL = TownMap::CELL, HALF = CELL / 2, PAVEMENT = TownMap::PAVEM
 constexpr float ROAD_WIDTH = TownMap::ROAD_WIDTH, KERB_WIDTH = 0.45f, PAINT_HEIGHT = 0.01f, QUAY_DEPTH = 6;
 
 constexpr Color ASPHALT = Color::Hex(0x596175), LINE = Color::Hex(0xF4F4F0), MIDDLE_LINE = Color::Hex(0xFFC933);
-constexpr Color IRON = Color::Hex(0x27476B), LAMPLIGHT = Color::Hex(0xFFF2B8), POOL = Color::Hex(0x4FD0F0);
+constexpr Color TILE = Color::Hex(0x8290BE), IRON = Color::Hex(0x27476B), LAMPLIGHT = Color::Hex(0xFFF2B8),
+                POOL = Color::Hex(0x4FD0F0);
+
+/// A street that only skirts a square keeps its marks.
+bool IsRoad(const TownMap& map, Int2 cell) {
+  return map.At(cell) == Ground::Street || (map.IsPaved(cell) && !map.IsLand(cell));
+}
 
 /// Whether the cell is a plain stretch of street that runs towards that side and away from it.
 bool RunsAlong(const TownMap& map, Int2 cell, int side) {
   const Int2 along = SIDES[side], across = SIDES[(side + 1) % 4];
-  return map.IsPaved(cell + along) && map.IsPaved(cell - along) && !map.IsPaved(cell + across) &&
-         !map.IsPaved(cell - across);
+  return map.IsPaved(cell + along) && map.IsPaved(cell - along) && !IsRoad(map, cell + across) &&
+         !IsRoad(map, cell - across);
 }
 
 int Exits(const TownMap& map, Int2 cell) {
-  return static_cast<int>(std::ranges::count_if(SIDES, [&](Int2 side) { return map.IsPaved(cell + side); }));
+  return static_cast<int>(std::ranges::count_if(SIDES, [&](Int2 side) { return IsRoad(map, cell + side); }));
 }
 
 /// Its arm reaches along +Z.
@@ -72,14 +78,24 @@ void DrawLaneMarks(TownMesh& marks, bool hasNearCrossing, bool hasFarCrossing) {
   }
 }
 
+/// A square's floor between two corners. Its pattern is what tells a driver the speed, so far from any house.
+void DrawTiles(TownCanvas& canvas, Vec2 low, Vec2 high) {
+  for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+    const Vec3 middle(corner.x / 2, 0, corner.y / 2);
+    const bool isLight = corner.x * corner.y > 0;
+    canvas.ground.Floor(TILE.Shaded(isLight ? 1 : 0.88f), middle, glm::abs(corner));
+    canvas.marks.Arc(isLight ? LINE : MIDDLE_LINE, middle + UP * PAINT_HEIGHT, {0, 0.9f}, {0, 360}, 4);
+  }
+}
+
 void DrawRings(TownMesh& marks, Color accent) {
   constexpr int DASHES = 32;
-  const Vec3 middle = UP * PAINT_HEIGHT;
+  const Vec3 middle = UP * (2 * PAINT_HEIGHT);  // over the tiles' studs
   for (int i = 0; i < DASHES; ++i) {
     const Vec2 headings = Vec2(i, i + 1) * (360.0f / DASHES);
     marks.Arc(i % 2 ? accent : LINE, middle, {FOUNTAIN_RADIUS, FOUNTAIN_RADIUS + 2}, headings, 1);
-    marks.Arc(accent, middle, {32, 33}, headings, 2);
-    if (i % 2) marks.Arc(LINE, middle, {20, 20.5f}, headings, 1);
+    marks.Arc(Lerp(accent, LINE, i % 2 ? 0.25f : 0.4f), middle, {18, 30}, headings, 1);
+    marks.Arc(i % 2 ? accent : LINE, middle, {30, 32}, headings, 1);
   }
 }
 
@@ -95,7 +111,6 @@ void DrawFountain(TownMesh& mesh) {
   mesh.Paint(Swatch::AMBER).Extrude(StarOutline({0, 8.4f}, 1.7f, 0.8f), -0.25f, 0.25f);
 }
 
-/// Along X, from one point to the other.
 void DrawParapet(TownMesh& mesh, Vec3 from, Vec3 to) {
   mesh.Paint(TRIM).Beam(from + UP * 0.45f, to + UP * 0.45f, {0.7f, 1.1f});
 }
@@ -112,17 +127,21 @@ void DrawStreet(TownCanvas& canvas, const TownMap& map, Int2 cell) {
     }
   }
   const auto reach = [&](int side) { return isOpen(side) ? HALF : HALF - PAVEMENT; };
-  canvas.ground.Floor(ASPHALT, {(reach(1) - reach(3)) / 2, 0, (reach(0) - reach(2)) / 2},
-                      {reach(1) + reach(3), reach(0) + reach(2)});
+  const Ground ground = map.At(cell);
+  if (ground == Ground::Street) {
+    canvas.ground.Floor(ASPHALT, {(reach(1) - reach(3)) / 2, 0, (reach(0) - reach(2)) / 2},
+                        {reach(1) + reach(3), reach(0) + reach(2)});
+  } else {
+    DrawTiles(canvas, {-reach(3), -reach(2)}, {reach(1), reach(0)});
+  }
 
   for (const int side : {0, 1}) {
-    if (!RunsAlong(map, cell, side)) continue;
+    if (ground != Ground::Street || !RunsAlong(map, cell, side)) continue;
     const auto isJunction = [&](Int2 other) { return Exits(map, other) > 2; };
     canvas.At({}, 90.0f * side,
               [&] { DrawLaneMarks(canvas.marks, isJunction(cell - SIDES[side]), isJunction(cell + SIDES[side])); });
   }
 
-  const Ground ground = map.At(cell);
   if (ground != Ground::DriftRing && ground != Ground::Roundabout) return;
   const Color accent = map.RandomAt(cell).Pick(ACCENTS);
   DrawRings(canvas.marks, accent);
@@ -155,7 +174,7 @@ void DrawBridge(TownCanvas& canvas, const TownMap& map, Int2 cell) {
         strip(canvas.ground, PAVING, i, {ROAD_WIDTH / 2, HALF}, KERB_HEIGHT);
         strip(canvas.marks, MIDDLE_LINE, i, {0.13f, 0.35f}, PAINT_HEIGHT);
         canvas.shells.Paint(brick).Quad(arch(i), deck(HALF, i), deck(HALF, i + 1), arch(i + 1));
-        DrawParapet(canvas.shells, deck(HALF - 0.5f, i), deck(HALF - 0.5f, i + 1));
+        DrawParapet(canvas.fittings, deck(HALF - 0.5f, i), deck(HALF - 0.5f, i + 1));
       }
       for (const int end : {0, STEPS}) {
         canvas.shells.Block(brick, deck(HALF - 0.5f, end), {1.4f, 3, 1.4f});
@@ -171,7 +190,7 @@ void DrawQuays(TownCanvas& canvas, const TownMap& map, Int2 cell) {
     if (map.IsLand(beyond)) continue;
     canvas.OnSide(side, HALF, [&] {
       canvas.ground.Panel(STONE, {0, -QUAY_DEPTH / 2, 0}, {CELL, QUAY_DEPTH});
-      if (map.IsPaved(cell) && !map.IsPaved(beyond)) canvas.shells.Block(TRIM, {0, 0, 0.3f}, {CELL, 0.9f, 0.6f});
+      if (map.IsPaved(cell) && !map.IsPaved(beyond)) canvas.fittings.Block(TRIM, {0, 0, 0.3f}, {CELL, 0.9f, 0.6f});
     });
   }
 }

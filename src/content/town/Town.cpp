@@ -101,13 +101,13 @@ void AddFountainSolid(GameObject& solids, Vec3 middle) {
 
 /// One cell's length of it, on the plane Z = 0 and outside it.
 void DrawWall(TownCanvas& canvas, Color banner) {
-  TownMesh& wall = canvas.shells;
-  wall.Block(STONE, {0, -GROUND_DEPTH, -WALL_THICKNESS / 2}, {CELL, WALL_HEIGHT + GROUND_DEPTH, WALL_THICKNESS});
-  wall.Block(STONE.Shaded(0.85f), {0, 0, 0}, {CELL, 1.2f, 0.4f});
-  wall.Block(TRIM, {0, WALL_HEIGHT - 0.8f, 0}, {CELL, 0.4f, 0.5f});
-  for (float x = -12.25f; x < CELL / 2; x += 3.5f) wall.Block(STONE, {x, WALL_HEIGHT, -0.5f}, {2, 1.4f, 1});
+  canvas.shells.Block(STONE, {0, -GROUND_DEPTH, -WALL_THICKNESS / 2},
+                      {CELL, WALL_HEIGHT + GROUND_DEPTH, WALL_THICKNESS});
+  canvas.fittings.Block(STONE.Shaded(0.85f), {0, 0, 0}, {CELL, 1.2f, 0.4f});
+  canvas.fittings.Block(TRIM, {0, WALL_HEIGHT - 0.8f, 0}, {CELL, 0.4f, 0.5f});
+  for (float x = -12.25f; x < CELL / 2; x += 3.5f) canvas.fittings.Block(STONE, {x, WALL_HEIGHT, -0.5f}, {2, 1.4f, 1});
   for (const float x : {-7.0f, 7.0f}) {
-    wall.Block(banner, {x, 3.2f, 0}, {2.4f, 4.8f, 0.3f});
+    canvas.fittings.Block(banner, {x, 3.2f, 0}, {2.4f, 4.8f, 0.3f});
     canvas.details.Paint(TRIM).Extrude(StarOutline({x, 5.6f}, 0.85f, 0.38f), 0.15f, 0.2f);
   }
 }
@@ -159,18 +159,19 @@ void AddTownWall(GameObject& town, const TownMap& map) {
   for (int side = 0; side < 4; ++side) {
     const int cells = side % 2 ? map.Size().y : map.Size().x;
     const float reach = (side % 2 ? extent.x : extent.z) / 2;
-    TownCanvas canvas;
-    canvas.At(middle, 0, [&] {
-      canvas.OnSide(side, reach, [&] {
-        for (int i = 0; i < cells; ++i) {
+    for (int first = 0; first < cells; first += CHUNK_CELLS) {
+      TownCanvas canvas;
+      const auto drawLength = [&] {
+        for (int i = first; i < std::min(first + CHUNK_CELLS, cells); ++i) {
           const float x = (i - (cells - 1) / 2.0f) * CELL;
           const Color accent = ACCENTS[i % std::size(ACCENTS)];
           canvas.At(RIGHT * x, 0, [&] { DrawWall(canvas, accent); });
-          if (i % 3 == 0) DrawTurret(canvas.shells, {x - CELL / 2, 0, -3.2f}, accent);
+          if (i == first) DrawTurret(canvas.shells, {x - CELL / 2, 0, -3.2f}, accent);
         }
-      });
-    });
-    canvas.Finish(wall);
+      };
+      canvas.At(middle, 0, [&] { canvas.OnSide(side, reach, drawLength); });
+      canvas.Finish(wall);
+    }
 
     const Vec3 out(SIDES[side].x, 0, SIDES[side].y);
     const Vec3 size = (extent + WALL_THICKNESS) * (1.0f - glm::abs(out)) + glm::abs(out) * WALL_THICKNESS;

@@ -9,8 +9,8 @@ namespace sky {
 
 struct TownLook {
   bool isNight = false;        ///< the windows and lamps are lit
-  float viewDistance = 420;    ///< metres beyond which buildings have no windows; raise it for a town seen from afar
-  float detailDistance = 120;  ///< likewise for window frames, awnings and lamps
+  float viewDistance = 280;    ///< metres beyond which buildings have no windows; raise it for a town seen from afar
+  float detailDistance = 100;  ///< likewise for window frames, awnings and lamps
 };
 
 /// Adds what is seen of a town as a child of `parent`, which may be moved and turned. Its ground is at a height of

@@ -7,8 +7,8 @@
 namespace sky {
 namespace {
 
-/// How many times further than details the marks are seen.
-constexpr float MARKS_REACH = 2.2f;
+/// How many times further than details the marks and the fittings are seen.
+constexpr float MIDDLE_REACH = 2;
 
 /// Without gloss, which a software rasteriser pays for at every pixel.
 std::shared_ptr<Material> TownMaterial(const Material& material) {
@@ -55,7 +55,9 @@ void TownMesh::Arc(Color paint, Vec3 center, Vec2 radii, Vec2 headings, int step
 void TownCanvas::At(Vec3 position, float heading, const MeshBuilder::Shapes& shapes) {
   const Mat4 place = glm::translate(Mat4(1), position) * glm::mat4_cast(AngleAxis(heading, UP));
   ground.At(place, [&] {
-    marks.At(place, [&] { shells.At(place, [&] { windows.At(place, [&] { details.At(place, shapes); }); }); });
+    marks.At(place, [&] {
+      shells.At(place, [&] { fittings.At(place, [&] { windows.At(place, [&] { details.At(place, shapes); }); }); });
+    });
   });
 }
 
@@ -68,8 +70,9 @@ void TownCanvas::Finish(GameObject& parent) const {
   GameObject& chunk = parent.CreateChild("Chunk");
   AddLayer(chunk, details, plain, look.detailDistance, true);
   AddLayer(chunk, windows, look.isNight ? lit : plain, look.viewDistance, false);
+  AddLayer(chunk, fittings, plain, MIDDLE_REACH * look.detailDistance, true);
   AddLayer(chunk, shells, plain, 0, true);
-  AddLayer(chunk, marks, {.name = "Marks", .isDecal = true}, MARKS_REACH * look.detailDistance, false);
+  AddLayer(chunk, marks, {.name = "Marks", .isDecal = true}, MIDDLE_REACH * look.detailDistance, false);
   AddLayer(chunk, ground, plain, 0, false);
 }
 

@@ -27,10 +27,11 @@ class TownMesh : public MeshBuilder {
 struct TownCanvas {
   TownLook look;
   TownMesh ground;
-  TownMesh marks;    ///< paint on the ground
-  TownMesh shells;   ///< whatever makes the skyline
-  TownMesh windows;  ///< unlit at night, so that they shine
-  TownMesh details;  ///< what is missed only from close by
+  TownMesh marks;     ///< paint on the ground
+  TownMesh shells;    ///< whatever makes the skyline
+  TownMesh fittings;  ///< trees, hedges, stalls and the like
+  TownMesh windows;   ///< unlit at night, so that they shine
+  TownMesh details;   ///< what is missed only from close by
 
   /// Draws `shapes` on every layer in a space placed within the current one.
   void At(Vec3 position, float heading, const MeshBuilder::Shapes& shapes);
@@ -57,7 +58,7 @@ void DrawDocks(TownCanvas& canvas, const TownMap& map, Int2 cell);
 void DrawTree(TownCanvas& canvas, Vec3 foot, Random& random);
 /// A striped sheet that slopes down and out from a line on the plane Z = 0, with a hanging hem.
 void DrawAwning(TownMesh& mesh, Color stripe, Vec3 top, float width, float reach);
-void DrawPitchedRoof(TownMesh& mesh, Color tiles, Color gable, Vec3 eaves, Vec3 size);
+void DrawPitchedRoof(TownCanvas& canvas, Color tiles, Color gable, Vec3 eaves, Vec3 size);
 
 /// From the middle of a park's cell.
 std::vector<Vec3> ParkTreePlaces(const TownMap& map, Int2 cell);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "content/levels/LevelParts.h"
+#include "content/models/CarModels.h"
 #include "content/scenes/Skies.h"
 #include "content/town/StreetTraffic.h"
 #include "content/town/Town.h"
@@ -36,6 +37,10 @@ constexpr struct {
   float runLength = 150;    // either way from a place in the special city
 } TOWN;
 
+// Houses hide most of a town from its streets; its squares are seen across.
+constexpr TownLook STREET_LOOK{.viewDistance = 240, .detailDistance = 95};
+constexpr TownLook SQUARE_LOOK{.viewDistance = 380, .detailDistance = 125};
+
 /// The sky, with the sea just below the quays, and the palette.
 TrackLayout ReadSetting(const JsonEntry& file, TrackPath path) {
   TrackLayout layout{.path = std::move(path)};
@@ -45,8 +50,9 @@ TrackLayout ReadSetting(const JsonEntry& file, TrackPath path) {
   return layout;
 }
 
-GameObject& AddTown(GameObject& parent, const JsonEntry& file, const TownMap& map, Vec3 position) {
-  GameObject& town = AddTownScenery(parent, map, {.isNight = file.Get("lit", false)});
+GameObject& AddTown(GameObject& parent, const JsonEntry& file, const TownMap& map, Vec3 position, TownLook look) {
+  look.isNight = file.Get("lit", false);
+  GameObject& town = AddTownScenery(parent, map, look);
   town.GetTransform().SetLocalPosition(position);
   const Vec3 extent = TownMap::Middle(map.Size());
   AddOutOfLevel(parent, position + extent / 2.0f - UP * (TOWN.fallDepth + TOWN.fallReach / 2),
@@ -96,6 +102,13 @@ TrackPath RunThrough(const Pose& pose) {
 void BuildPostcard(GameObject& root) {
   const TownMap map(JsonEntry::LoadAsset("towns/postcard.json")["map"], 4);
   AddTownScenery(root, map, {.viewDistance = 2000, .detailDistance = 2000});
+  // Along the promenade, and larger than life so that they show on a card.
+  for (int i = 0; i < 6; ++i) {
+    const float way = i % 2 ? 1 : -1;
+    GameObject& vehicle = CreateChildAt(root, "vehicle", {{14 + 17.0f * i, 0, -4.5f * way}, AngleAxis(90 * way, UP)});
+    vehicle.GetTransform().SetLocalScale(Vec3(2));
+    BuildTrafficModel(vehicle, (i + 1) % TRAFFIC_MODEL_COUNT);
+  }
 }
 
 }  // namespace
@@ -121,7 +134,7 @@ void BuildStreetLevel(GameObject& root, const JsonEntry& file) {
   auto& level = object.Add<LevelTrafficManager>();
   object.Add<Environment>(layout.sky);
   const int startRow = route.steps.front().cell.y;
-  AddTownColliders(AddTown(object, file, map, route.townPosition), map,
+  AddTownColliders(AddTown(object, file, map, route.townPosition, STREET_LOOK), map,
                    [&](Int2 cell) { return cell.y >= startRow && !route.Contains(cell); });
   AddRouteSigns(object, map, route);
   AddTrackFurniture(level, layout);
@@ -148,7 +161,7 @@ void BuildSpecialCity(GameObject& root, const JsonEntry& file) {
   GameObject& object = root.CreateChild("Level");
   auto& level = object.Add<LevelManager>();
   object.Add<Environment>(ReadSetting(file, TrackPath()).sky);
-  GameObject& town = AddTown(object, file, map, {});
+  GameObject& town = AddTown(object, file, map, {}, SQUARE_LOOK);
   AddTownColliders(town, map);
   AddTownWall(town, map);
 
@@ -187,7 +200,7 @@ void RegisterTownLevels() {
   Assets<Sprite>::Register("Pictures/season_1", [] {
     Sky sky = Skies::Tropical();
     sky.floorHeight = TownMap::SEA_LEVEL;
-    const ModelShot shot{.size = {640, 400}, .yaw = 24, .pitch = 17, .fieldOfView = 42, .fill = 1.7f, .sky = sky};
+    const ModelShot shot{.size = {640, 400}, .yaw = 12, .pitch = 13, .fieldOfView = 40, .fill = 1.15f, .sky = sky};
     return Sprite::FromTexture(ModelPicture(BuildPostcard, shot));
   });
 }

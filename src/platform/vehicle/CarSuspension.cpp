@@ -14,11 +14,13 @@ constexpr struct {
   float bumpTravel = 0.09f;  // metres above the place at rest
   float droopTravel = 0.2f;
   float dampingRatio = 0.8f;
-  float rayStart = 0.45f;       // metres above the hub, so that a wheel that has sunk in still finds the road
-  float rayReach = 1.1f;        // metres below the tyre: more than a step's fall
-  float steepestGround = 0.4f;  // cosine against the car's up
-  float lostWheelDrop = 0.12f;  // metres that a corner sinks without its wheel
-  float stopRecovery = 30;      // per second, of the depth past the stop
+  float rayStart = 0.45f;         // metres above the hub, so that a wheel that has sunk in still finds the road
+  float rayReach = 1.1f;          // metres below the tyre: more than a step's fall
+  float steepestGround = 0.4f;    // cosine against the car's up
+  float steepestAtCrawl = 0.35f;  // cosine against the world's
+  float crawlSpeed = 6;           // m/s
+  float lostWheelDrop = 0.12f;    // metres that a corner sinks without its wheel
+  float stopRecovery = 30;        // per second, of the depth past the stop
   float maxRecoverySpeed = 1.5f;
   int stopIterations = 6;
 } SETTINGS;
@@ -64,6 +66,9 @@ CarFooting CarSuspension::Step(CarController& car, CarMotion& motion) {
   const float stiffness = 2 * PI * car.handling.springRate;  // radians a second
   const float wheelMass = motion.mass / static_cast<float>(car.wheels.size());
 
+  // Otherwise a car that has come to stand on its nose would take the wall behind it for the road, and stay there.
+  const bool canClimb = glm::length(motion.velocity) > SETTINGS.crawlSpeed;
+
   std::array<Foot, MAX_WHEELS> allFeet;
   CarFooting footing{.normal = {}};
   for (const Ref<CarWheel>& ref : car.wheels) {
@@ -72,7 +77,8 @@ CarFooting CarSuspension::Step(CarController& car, CarMotion& motion) {
     const float restDistance = SETTINGS.rayStart + wheel.radius - (wheel.IsAttached() ? 0 : SETTINGS.lostWheelDrop);
     const auto hit =
         Physics::Raycast(hub + up * SETTINGS.rayStart, -up, restDistance + SETTINGS.rayReach, {GROUND, &body});
-    const bool isNear = hit && glm::dot(hit->normal, up) > SETTINGS.steepestGround;
+    const bool isNear = hit && glm::dot(hit->normal, up) > SETTINGS.steepestGround &&
+                        (canClimb || hit->normal.y > SETTINGS.steepestAtCrawl);
     const float lift = isNear ? restDistance - hit->distance : -SETTINGS.rayReach;
 
     wheel.isGrounded = lift > -SETTINGS.droopTravel;

@@ -95,6 +95,14 @@ TEST_F(CarControllerTest, RightsItselfFromItsRoofItsSideAndItsNose) {
   }
 }
 
+TEST_F(CarControllerTest, DoesNotStayOnItsNoseWithItsWheelsOnAWall) {
+  AddGround();
+  AddBox({0, 10, -5}, {100, 20, 10});
+  CarController& car = SpawnCar(0, {{0, 2.1f, 0}, FromEuler({90, 0, 0})});
+  Hold({.throttle = 1}, 4);
+  EXPECT_GT(car.GetTransform().Up().y, 0.99f);
+}
+
 TEST_F(CarControllerTest, LandsOnItsWheelsWithNoBounceOrDamageAndTheGroundHearsOfIt) {
   auto& ground = AddGround().GetObject().Add<ContactCounter>();
   CarController& car = SpawnCar(0, {{0, 60, 0}, FromEuler({40, 30, 70})});

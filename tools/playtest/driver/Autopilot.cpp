@@ -43,6 +43,7 @@ constexpr struct {
   float minRange = 22;
   float rangeSeconds = 1.9f;
   float legLength = 16;
+  float cornerCurvature = 0.03f;
   float height = 0.7f;
   float halfWidth = 1.5f;  // of the car, with a margin
   float laneWidth = 1.25f;
@@ -125,8 +126,13 @@ float Autopilot::TargetSpeed(float speed) const {
 std::optional<Autopilot::Obstacle> Autopilot::LookAlong(const CarController& car, float offset, float range) const {
   const CastFilter filter{~Layer::Mask(Layer::DEBRIS, Layer::CHARACTER), &car.Body()};
   Route::Point from = route.At(progress);
-  for (float travelled = 0; travelled < range && from.distance < route.Length(); travelled += LOOKOUT.legLength) {
-    const Route::Point to = route.At(from.distance + LOOKOUT.legLength);
+  float legLength = 0;
+  for (float travelled = 0; travelled < range && from.distance < route.Length(); travelled += legLength) {
+    // A long chord across a street corner would find what is in the next lane.
+    const bool isCorner =
+        std::max(from.curvature, route.At(from.distance + LOOKOUT.legLength).curvature) > LOOKOUT.cornerCurvature;
+    legLength = isCorner ? LOOKOUT.legLength / 2 : LOOKOUT.legLength;
+    const Route::Point to = route.At(from.distance + legLength);
     std::optional<Obstacle> nearest;
     for (const float side : {offset - LOOKOUT.halfWidth, offset, offset + LOOKOUT.halfWidth}) {
       const Vec3 start = from.position + from.Right() * side + from.up * LOOKOUT.height;
