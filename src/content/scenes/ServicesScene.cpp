@@ -4,6 +4,8 @@
 #include "content/scenes/ShellServices.h"
 #include "content/screens/AdScreens.h"
 #include "content/screens/GarageScreens.h"
+#include "content/screens/MenuPopups.h"
+#include "content/screens/MenuScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/results/PlayOverlays.h"
 #include "framework/GameStateManager.h"
@@ -23,7 +25,7 @@ constexpr int BUILD_INDEX = 1;
 constexpr int UI_ROOT_SORT_ORDER = 10;  // over a play scene's own canvas
 
 /// Every screen and popup that outlives a scene hangs under "UIManager/SafeArea".
-void BuildUIRoot(GameObject& root) {
+void BuildUIRoot(GameObject& root, const ShellServices& services) {
   Widget& canvas = ScreenCanvas(root, "UIManager", UI_ROOT_SORT_ORDER);
   canvas.Add<KeptAcrossLoads>();
   canvas.Add<ScreenUtils>().OnValidate();
@@ -39,14 +41,17 @@ void BuildUIRoot(GameObject& root) {
   ui.safeAreaRect = RectOf(safeArea);
   BuildGarageScreens(safeArea, ui);
   BuildPlayOverlays(safeArea, ui);
+  BuildMenuScreens(safeArea, ui);
+  BuildMenuPopups(safeArea, ui, services);
 }
 
 void BuildServicesScene(GameObject& root) {
   root.CreateChild("GameStateManager").Add<GameStateManager>();
   AddCatalogue(root.CreateChild("GameDataManager"));
   root.CreateChild("UserDataManager").Add<UserDataManager>();
-  BuildUIRoot(root);
-  BuildShellServices(root).music.GetObject().Add<GameMusicSoundController>();
+  const ShellServices services = BuildShellServices(root);
+  services.music.GetObject().Add<GameMusicSoundController>();
+  BuildUIRoot(root, services);
 }
 
 }  // namespace

@@ -93,8 +93,34 @@ void AddCar(Widget& art) {
   Drift(Picture(spot, "Car", HeroCarSprite(), Filling()).GetObject(), {14, 20}, 1.4f);
 }
 
-void AddName(Widget& art) {
-  Widget& name = Group(art, "Name", CenteredAt(Anchor::CENTER, {0, 345}, Vec2(1400, 300)));
+void AddOpenSky(Widget& art, const SpritePtr& cloud) {
+  Backdrop(art, ZENITH);
+  Picture(art, "Haze", Theme::Fade({0, -1}), Filling(), HORIZON).preserveAspect = false;
+  AddCloud(art, cloud, Anchor::TOP_LEFT, {190, -330}, 330, 0.7f);
+  AddCloud(art, cloud, Anchor::TOP_RIGHT, {-140, -370}, 400, 0.8f);
+}
+
+void AddCloudBank(Widget& art, const SpritePtr& cloud) {
+  for (int i = 0; i <= 5; ++i) {
+    AddCloud(art, cloud, {static_cast<float>(i) / 5, 0}, {40, i % 2 ? 30 : 70}, i % 2 ? 680 : 760, 1);
+  }
+}
+
+}  // namespace
+
+void BuildTitleArt(Widget& canvas) {
+  Widget& art = Group(canvas, "TitleArt");
+  const SpritePtr cloud = CloudSprite();
+  AddOpenSky(art, cloud);
+  Sunburst(art, CenteredAt(Anchor::CENTER, {410, 0}, Vec2(1200)), Color::Hex(0xFFF3C4, 0.55f));
+  Picture(art, "Ramp", RampSprite(), At(Anchor::BOTTOM_LEFT, {0, 0}, Vec2(900, 560)));
+  AddCloudBank(art, cloud);
+  AddCar(art);
+  RectOf(BuildGameName(art)).SetAnchoredPosition({0, 345});
+}
+
+Widget& BuildGameName(Widget& parent) {
+  Widget& name = Group(parent, "Name", Sized(1400, 300));
   name.GetTransform().SetLocalRotation(FromEuler({0, 0, 3}));
   const Words title = Literal("SKY<color=#FFB703>VAULT</color>");
   TextStyle& style = Label(name, "Title", title, At(Anchor::CENTER, {0, 30}, Vec2(1400, 280)), 210).EditStyle();
@@ -102,25 +128,13 @@ void AddName(Widget& art) {
   style.shadowOffset = {0, -16};
   Widget& ribbon = Plate(name, "Ribbon", At(Anchor::CENTER, {0, -140}, Vec2(720, 72)), Theme::NAVY, 36);
   Label(ribbon, "Motto", "launch.motto", Filling(Insets::Sides(30, 4)), 38, Theme::TEAL);
+  return name;
 }
 
-}  // namespace
-
-void BuildTitleArt(Widget& canvas) {
-  Widget& art = Group(canvas, "TitleArt");
-  Backdrop(art, ZENITH);
-  Picture(art, "Haze", Theme::Fade({0, -1}), Filling(), HORIZON).preserveAspect = false;
-  Sunburst(art, CenteredAt(Anchor::CENTER, {410, 0}, Vec2(1200)), Color::Hex(0xFFF3C4, 0.55f));
-
+void BuildCloudySky(Widget& art) {
   const SpritePtr cloud = CloudSprite();
-  AddCloud(art, cloud, Anchor::TOP_LEFT, {190, -330}, 330, 0.7f);
-  AddCloud(art, cloud, Anchor::TOP_RIGHT, {-140, -370}, 400, 0.8f);
-  Picture(art, "Ramp", RampSprite(), At(Anchor::BOTTOM_LEFT, {0, 0}, Vec2(900, 560)));
-  for (int i = 0; i <= 5; ++i) {
-    AddCloud(art, cloud, {static_cast<float>(i) / 5, 0}, {40, i % 2 ? 30 : 70}, i % 2 ? 680 : 760, 1);
-  }
-  AddCar(art);
-  AddName(art);
+  AddOpenSky(art, cloud);
+  AddCloudBank(art, cloud);
 }
 
 }  // namespace sky

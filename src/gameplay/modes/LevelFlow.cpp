@@ -84,6 +84,10 @@ void EndRun() {
   car->SetEngineRunning(false);
 }
 
+void AskForStartOfLevelAd() {
+  if (DataManager::GameConfig().adInterOnStart) AdsManager::ShowInterstitial([](AdEvent, AdType) {}, "StartLevel");
+}
+
 void AskForEndOfLevelAd(const std::string& placement) {
   if (DataManager::GameConfig().adInterOnComplete) AdsManager::ShowInterstitial([](AdEvent, AdType) {}, placement);
 }

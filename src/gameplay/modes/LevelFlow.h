@@ -38,6 +38,8 @@ void LoadMainMenu(Action then = {});
 /// Lets time run again for the loading screen, and stops the player's car if there is one.
 void EndRun();
 
+/// Asks for an interstitial, when the configuration wants one before a level that is started from the menu.
+void AskForStartOfLevelAd();
 /// Asks for an interstitial, when the configuration wants one after a level.
 void AskForEndOfLevelAd(const std::string& placement);
 /// Counts a failed run and answers whether an ad may follow it: the player's first failure is spared one.

@@ -6,7 +6,6 @@
 
 namespace sky {
 
-class LevelRampBtnController;
 class PanelUnlockGuide;
 class Text;
 class UIAnim;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <limits>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "framework/GameStateManager.h"
@@ -109,6 +109,10 @@ void Driver::ReachMenu() {
   playUntilOffered({"adClose"});
   tapIfOffered("adClose");
   playUntilOffered({});
+  if (IsShown("UILanguage")) {
+    Tap("UILanguage/okBtn");
+    if (!RunUntil([] { return !IsShown("UILanguage"); })) Miss("The language popup stays");
+  }
 }
 
 void Driver::Tap(std::string_view name, float limitSeconds) {

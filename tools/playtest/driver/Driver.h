@@ -28,8 +28,8 @@ class Driver : public Harness {
 
   /// Quits, and launches the game with `facts`. Its first scene loads in the first frame.
   void Launch();
-  /// Plays a launch until its splash has gone, by tapping whatever it offers: consent, the brand chooser and the
-  /// opening ad's close button. After a fresh install's, later launches offer none of them.
+  /// Plays a launch until its splash has gone, by tapping whatever it offers: consent, the brand chooser, the
+  /// opening ad's close button and the language popup's OK. After a fresh install's, later launches offer none of them.
   void ReachMenu();
 
   /// Waits for the control to come to rest where nothing covers it, then presses and releases it.
