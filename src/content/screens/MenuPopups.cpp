@@ -98,8 +98,12 @@ void BuildMenuPopups(Widget& root, UIInstance& ui, const ShellServices& services
 Button& SettingsButton(Widget& parent, Place place) {
   Button& button = IconButton(parent, "btnSetting", Icon::Settings, place);
   button.onClick.Subscribe(&button, [&parent] {
-    if (GameStateManager::CurrentState() != GameState::Main) parent.GetInParents<UIAnim>()->Hide();
-    UIInstance::instance->GetObject().GetInChildren<UISettingControler>(true)->Require<UIAnim>().Show();
+    const auto open = [] {
+      UIInstance::instance->GetObject().GetInChildren<UISettingControler>(true)->Require<UIAnim>().Show();
+    };
+    if (GameStateManager::CurrentState() == GameState::Main) return open();
+    // One after the other: a pause screen that is still on its way out could not be brought back.
+    parent.GetInParents<UIAnim>()->Hide(open);
   });
   return button;
 }

@@ -124,7 +124,7 @@ void UIBonusScreen::Leave(std::string_view button) {
 void UIBonusReward::MoveOn() {
   LevelFlow::LoadMainMenu([] {
     GameStateManager::Main(false);
-    UIInstance::instance->UIModeRamp->UIAnim->Show();
+    UIInstance::instance->UIModeRamp->Show();
   });
 }
 

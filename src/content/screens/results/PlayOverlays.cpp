@@ -30,6 +30,7 @@ Controller& BuildPause(Widget& root, std::string name, Vec2 size, float x) {
   pause.btnRestart = SecondaryButton(buttons, "btnRestart", "pause.restart", Sized(480, 116), Icon::Restart);
   Widget& lastRow = Row(buttons, "LastRow", Sized(480, 116), 20);
   pause.btnHome = SecondaryButton(lastRow, "btnHome", "common.home", Sized(344, 116), Icon::Home);
+  SettingsButton(lastRow, {});
   return pause;
 }
 

@@ -113,7 +113,7 @@ UIAnim& BuildExtraCoins(Widget& root, std::string name, MultipleType multiple) {
   SetArgument(CaptionOf(*offer.btnNo), "city.takeLess", Constant::REWARD_CITY);
   // In the strip under the safe area.
   offer.nativeBanner = BuildNativeAd(screen, "nativeBanner", NativeAdShape::Banner, "ExtraAdsSPCity",
-                                     CenteredAt(Anchor::BOTTOM, {0, -80}));
+                                     CenteredAt(Anchor::BOTTOM, {0, -80}, Vec2(940, NATIVE_BANNER_SIZE.y)));
   return *offer._uiAnim;
 }
 
