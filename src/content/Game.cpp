@@ -6,6 +6,7 @@
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/PlayScenes.h"
 #include "content/scenes/ServicesScene.h"
+#include "content/scenes/TestScene.h"
 #include "content/screens/AdScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/town/TownLevels.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
   RegisterMainMenuScene();
   RegisterPlayables();
   RegisterPlayScenes();
+  RegisterTestScene();
   RegisterTrackLevels();
   RegisterTownLevels();
 }

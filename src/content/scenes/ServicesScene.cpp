@@ -6,6 +6,7 @@
 #include "content/screens/GarageScreens.h"
 #include "content/screens/MenuPopups.h"
 #include "content/screens/MenuScreens.h"
+#include "content/screens/TesterScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/results/PlayOverlays.h"
 #include "framework/GameStateManager.h"
@@ -41,7 +42,7 @@ void BuildUIRoot(GameObject& root, const ShellServices& services) {
   ui.safeAreaRect = RectOf(safeArea);
   BuildGarageScreens(safeArea, ui);
   BuildPlayOverlays(safeArea, ui);
-  BuildMenuScreens(safeArea, ui);
+  BuildTesterScreens(safeArea, BuildMenuScreens(safeArea, ui));
   BuildMenuPopups(safeArea, ui, services);
 }
 

@@ -1,4 +1,5 @@
 #include "content/screens/PlayDisplay.h"
+#include "content/screens/TesterScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "framework/GameStateManager.h"
 #include "framework/UIAnim.h"
@@ -30,34 +31,38 @@ void ShowOn(GameState state, Widget& widget) {
   listener.onStateChanged.Subscribe(&widget, [&widget] { widget.SetActive(true); });
 }
 
-void BuildSteering(UIGamePlayManager& display, CarControls& controls) {
-  Widget& left = Group(*display.uiControlCar, "leftControlRtf", At(Anchor::BOTTOM_LEFT, {}, Vec2(520, 420)));
-  display.leftControlRtf = RectOf(left);
+void BuildSteering(CarControls& controls) {
+  Widget& left = Group(controls.GetObject(), "leftControlRtf", At(Anchor::BOTTOM_LEFT, {}, Vec2(520, 420)));
   controls.btnLeft = WithKeyCap(
       PadButton(left, "btnLeft", Icon::ArrowLeft, At(Anchor::BOTTOM_LEFT, {56, 56}), {Key::Left, Key::A}), "A");
   controls.btnRight = WithKeyCap(
       PadButton(left, "btnRight", Icon::ArrowRight, At(Anchor::BOTTOM_LEFT, {276, 56}), {Key::Right, Key::D}), "D");
-
-  Widget& dial =
-      Plate(left, "speedometer", At(Anchor::BOTTOM_LEFT, {111, 280}, Vec2(300, 110)), Theme::INK.WithAlpha(0.55f), 55);
-  display.carSpeedTxt =
-      Label(dial, "carSpeedTxt", Literal("0"), At(Anchor::LEFT, {20, 2}, Vec2(170, 100)), 76, WHITE, Anchor::RIGHT);
-  Label(dial, "unit", Literal("km/h"), At(Anchor::LEFT, {198, -14}, Vec2(84, 44)), 28, Theme::TEAL, Anchor::LEFT);
 }
 
-void BuildPedals(UIGamePlayManager& display, CarControls& controls) {
-  Widget& right = Group(*display.uiControlCar, "rightControlRtf", At(Anchor::BOTTOM_RIGHT, {}, Vec2(520, 470)));
-  display.rightControlRtf = RectOf(right);
+void BuildPedals(CarControls& controls) {
+  Widget& right = Group(controls.GetObject(), "rightControlRtf", At(Anchor::BOTTOM_RIGHT, {}, Vec2(520, 470)));
   const auto at = [](float x, float y, float size) { return CenteredAt(Anchor::BOTTOM_RIGHT, {-x, y}, Vec2(size)); };
   controls.btnGas = WithKeyCap(PadButton(right, "btnGas", Icon::GasPedal, at(151, 151, 190), {Key::Up, Key::W}), "W");
   controls.btnBrake =
       WithKeyCap(PadButton(right, "btnBrake", Icon::BrakePedal, at(371, 151, 190), {Key::Down, Key::S}), "S");
   controls.btnHandbrake =
       WithKeyCap(PadButton(right, "btnHandbrake", Icon::Handbrake, at(371, 360, 140), {Key::Space}), "Space", 104);
-  display.nosImg = FillRing(right, "nosImg", at(151, 360, 176), Color::Hex(0x4CC9FF));
-  display.nosImg->SetFillAmount(0);
   controls.btnNitro =
       WithKeyCap(PadButton(right, "btnNitro", Icon::Nitro, at(151, 360, 140), {Key::Shift}), "Shift", 92);
+}
+
+void BuildGauges(UIGamePlayManager& display) {
+  Widget& left = display.leftControlRtf->GetObject();
+  Widget& dial =
+      Plate(left, "speedometer", At(Anchor::BOTTOM_LEFT, {111, 280}, Vec2(300, 110)), Theme::INK.WithAlpha(0.55f), 55);
+  display.carSpeedTxt =
+      Label(dial, "carSpeedTxt", Literal("0"), At(Anchor::LEFT, {20, 2}, Vec2(170, 100)), 76, WHITE, Anchor::RIGHT);
+  Label(dial, "unit", Literal("km/h"), At(Anchor::LEFT, {198, -14}, Vec2(84, 44)), 28, Theme::TEAL, Anchor::LEFT);
+
+  const Place ring = CenteredAt(Anchor::BOTTOM_RIGHT, {-151, 360}, Vec2(176));
+  display.nosImg = FillRing(display.rightControlRtf->GetObject(), "nosImg", ring, Color::Hex(0x4CC9FF));
+  display.nosImg->SetFillAmount(0);
+  display.nosImg->GetObject().Parent()->SetSiblingIndex(0);  // under the nitro button
 }
 
 void BuildRepair(UIGamePlayManager& display, Widget& tools) {
@@ -84,9 +89,10 @@ void BuildRepair(UIGamePlayManager& display, Widget& tools) {
 void BuildCarControls(UIGamePlayManager& display) {
   Widget& panel = Group(display.GetObject(), "uiControlCar");
   display.uiControlCar = panel;
-  auto& controls = panel.Add<CarControls>();
-  BuildSteering(display, controls);
-  BuildPedals(display, controls);
+  BuildDrivingControls(panel);
+  display.leftControlRtf = RectOf(*panel.Find("leftControlRtf"));
+  display.rightControlRtf = RectOf(*panel.Find("rightControlRtf"));
+  BuildGauges(display);
 
   Widget& tools = Group(panel, "tools", Across(Anchor::TOP, 0, 270));
   display.topControlRtfs.push_back(RectOf(tools));
@@ -127,6 +133,12 @@ UIAnim& LoosePanel(Widget& parent, std::string name) {
 
 }  // namespace
 
+void BuildDrivingControls(Widget& panel) {
+  auto& controls = panel.Add<CarControls>();
+  BuildSteering(controls);
+  BuildPedals(controls);
+}
+
 Widget& BuildPlayControls(UIGamePlayManager& display) {
   Widget& canvas = display.GetObject();
   display.UICanvas = canvas.GetInParents<Canvas>();
@@ -139,6 +151,7 @@ Widget& BuildPlayControls(UIGamePlayManager& display) {
   display.btnPause = IconButton(bar, "btnPause", Icon::Pause, At(Anchor::TOP_LEFT, {40, -36}, Vec2(108)));
   display.btnPause->keys = {Key::Escape};
   ShowOn(GameState::Play, bar);
+  AddTesterOverlay(bar, *display.uiControlCar);
   return bar;
 }
 

@@ -12,6 +12,8 @@ UIGamePlayManager& BuildRampDisplay(GameObject& root);
 UIGamePlayManager& BuildJumpDisplay(GameObject& root);
 UIGamePlayManager& BuildSpecialCityDisplay(GameObject& root);
 
+/// The steering and the pedals alone.
+void BuildDrivingControls(Widget& panel);
 /// What all three have: the controls for walking and driving, the pause and repair buttons. Returns the bar along the
 /// top, which shows from the first `Play` on.
 Widget& BuildPlayControls(UIGamePlayManager& display);

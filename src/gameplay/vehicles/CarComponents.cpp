@@ -38,7 +38,7 @@ void CarComponents::SetRepairStatus(RepairState state, bool forceUpdate) {
   if (gameState != GameState::Play && gameState != GameState::ReviceContinue) return;
 
   // A parked car that is wrecked burns, but the display, the popup and the controls belong to the driven one.
-  if (PlayerVehicle::Active() == Get<CarController>()) ShowRepairStatus(!forceUpdate);
+  if (UIGamePlayManager::Instance && PlayerVehicle::Active() == Get<CarController>()) ShowRepairStatus(!forceUpdate);
   if (state != RepairState::Waring) PlayExplosion(state == RepairState::Alert);
 }
 

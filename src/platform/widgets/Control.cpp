@@ -1,6 +1,7 @@
 #include "platform/widgets/Control.h"
 
 #include "platform/core/Registry.h"
+#include "platform/widgets/AnswersUnseen.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/InputRouter.h"
 
@@ -17,7 +18,8 @@ bool Control::CanRespond() const {
     const RectTransform* rect = object->Get<RectTransform>();
     const CanvasGroup* group = object->Get<CanvasGroup>();
     if (rect && rect->isLocked) return false;
-    if (group && group->IsEnabled() && (!group->interactable || group->Alpha() == 0)) return false;
+    if (!group || !group->IsEnabled()) continue;
+    if (!group->interactable || (group->Alpha() == 0 && !object->Get<AnswersUnseen>())) return false;
   }
   return true;
 }
