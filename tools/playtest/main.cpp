@@ -39,6 +39,14 @@ int main(int argc, char** argv) {
   levels->add_option("--pictures", choice.pictures, "Take a picture every two seconds")->type_name("DIR");
   levels->callback([&] { Commands::Levels(driver, choice); });
 
+  Commands::TourOptions trip;
+  CLI::App* tour = options.add_subcommand("tour", "Take a picture of every screen, popup and level");
+  tour->add_option("DIR", trip.folder, "Where the pictures go")->required();
+  tour->add_option("--language", trip.language, "English, French, Japanese or Spanish")->type_name("NAME");
+  tour->add_option("--only", trip.only, "menus, garage, season, popups, jump, city, levels or tester")
+      ->type_name("NAME");
+  tour->callback([&] { Commands::Tour(driver, trip); });
+
   try {
     options.parse(argc, argv);
     driver.Quit();

@@ -21,4 +21,13 @@ struct LevelsOptions {
 /// The autopilot plays every level that can be won.
 void Levels(Driver& driver, const LevelsOptions& options);
 
+struct TourOptions {
+  std::filesystem::path folder;
+  std::string language = "English";
+  std::string only;  ///< a chapter's name; empty for all
+};
+
+/// Takes a picture of every screen, popup and level, and names each text that overflows or had to shrink far.
+void Tour(Driver& driver, const TourOptions& options);
+
 }  // namespace sky::Commands
