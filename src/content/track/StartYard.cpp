@@ -20,6 +20,7 @@ constexpr float FENCE_REACH = 5;  // of its collider, which nobody may jump
 constexpr Vec3 SIGN_CENTER{0, 7.4f, BACK - 1.4f};
 constexpr Vec2 SIGN_SIZE{22, 5.5f};
 
+constexpr Color BACKDROP_GLOW{0.1f, 0.09f, 0.08f};
 constexpr Color LAWN = Color::Hex(0x6FD04B);
 
 void Tile(MeshBuilder& mesh, Vec2 low, Vec2 high, float height = 0) {
@@ -156,9 +157,11 @@ void AddStartYard(LevelManager& level, const TrackLayout& layout) {
     AddFence(yard, mesh, palette, {side * exit, -half}, {side * HALF_WIDTH, -half});
   }
   AddFence(yard, mesh, palette, {-HALF_WIDTH, BACK - half}, {HALF_WIDTH, BACK - half});
-  ModelBackdrop(mesh, palette);
   ModelGarden(mesh, palette, layout.sky.floor == Floor::Sea ? Prop::PalmTree : Prop::PineTree);
   AddStaticModel(yard, "Surroundings", mesh).drawDistance = 900;
+  MeshBuilder backdrop;
+  ModelBackdrop(backdrop, palette);
+  AddStaticModel(yard, "Backdrop", backdrop).OwnMaterial().emissive = BACKDROP_GLOW;
   AddSign(yard);
 
   AddStartArea(level, {}, exit * 2);

@@ -27,6 +27,12 @@ constexpr struct {
 /// km/h, for what hangs in the path of a jump.
 constexpr float USUAL_JUMP_SPEED = 210;
 
+/// Pickups and props are larger than life, to be seen in time at 200 km/h.
+constexpr float PICKUP_SCALE = 1.4f;
+constexpr float PROP_SCALE = 1.7f;
+/// In the air there is no road to keep a car within a trigger of the usual size.
+constexpr Vec2 AIR_TRIGGER_SIZE{240, 240};
+
 enum class Formation { Row, Line, Wall, Pins };
 
 int ReadCount(const JsonEntry& entry, int fallback) {
@@ -36,6 +42,8 @@ int ReadCount(const JsonEntry& entry, int fallback) {
 Vec2 TriggerSize(const TrackSample& sample) {
   return {2 * (sample.halfWidth + FURNITURE.triggerMargin), FURNITURE.triggerHeight};
 }
+
+void Enlarge(GameObject& object, float scale) { object.GetTransform().SetLocalScale(Vec3(scale)); }
 
 /// A model in the space of a place on the track.
 GameObject& AddModelAt(GameObject& parent, std::string name, const Pose& pose, const MeshBuilder& mesh,
@@ -118,7 +126,7 @@ void AddCoins(GameObject& parent, const TrackPath& path, const TrackItem& item) 
   const float lastX = item.entry.Get("toX", item.x);
   for (int i = 0; i < count; ++i) {
     const float x = Lerp(item.x, lastX, InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(i)));
-    AddCoin(parent, path.PoseAt(item.distance + FURNITURE.coinSpacing * i, x));
+    Enlarge(AddCoin(parent, path.PoseAt(item.distance + FURNITURE.coinSpacing * i, x)), PICKUP_SCALE);
   }
 }
 
@@ -131,7 +139,8 @@ Pose InFlight(const TrackPath& path, const TrackItem& item, float metres) {
 
 void AddCoinArc(GameObject& parent, const TrackPath& path, const TrackItem& item) {
   item.entry.AllowOnly({"put", "x", "count"});
-  for (int i = ReadCount(item.entry, 6); i > 0; --i) AddCoin(parent, InFlight(path, item, FURNITURE.arcSpacing * i));
+  for (int i = ReadCount(item.entry, 6); i > 0; --i) {
+Enlarge(AddCoin(parent, InFlight(path, item, FURNITURE.arcSpacing * i)), PICKUP_SCALE);}
 }
 
 void AddHoop(GameObject& parent, const TrackLayout& layout, const TrackItem& item) {
@@ -168,7 +177,7 @@ std::vector<Vec3> FormationPlaces(Formation formation, int count, Vec3 size) {
       if (formation == Formation::Wall) {
         places.emplace_back(across * size.x * 1.05f, row * size.y * 1.01f, 0);
       } else {
-        places.emplace_back(across * (size.x + 0.9f), 0, -row * (size.z + 0.9f));
+        places.emplace_back(across * (size.x + 0.3f), 0, -row * (size.z + 0.4f));
       }
     }
   }
@@ -186,7 +195,7 @@ void AddProps(GameObject& parent, const TrackPath& path, const TrackItem& item) 
   for (int i = 0; i < count; ++i) {
     const float t = InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(i));
     const float x = Lerp(item.x, entry.Get("toX", item.x), t);
-    AddBreakable(parent, prop, path.PoseAt(item.distance + FURNITURE.coinSpacing * i, x));
+    Enlarge(AddBreakable(parent, prop, path.PoseAt(item.distance + FURNITURE.coinSpacing * i, x)), PROP_SCALE);
   }
 }
 
@@ -205,6 +214,12 @@ Pose AddBalcony(GameObject& parent, const TrackLayout& layout, const TrackItem& 
   return pose;
 }
 
+void AddMascotOnBalcony(GameObject& parent, const TrackLayout& layout, const TrackItem& item) {
+  item.entry.AllowOnly({"put", "at", "x", "id"});
+  const auto id = static_cast<int>(ReadWithin(item.entry, "id", 0, MASCOT_MODEL_COUNT - 1));
+  Enlarge(AddMascot(parent, id, AddBalcony(parent, layout, item)), PROP_SCALE);
+}
+
 void AddCamera(GameObject& parent, const TrackPath& path, const TrackItem& item) {
   const JsonEntry& entry = item.entry;
   entry.AllowOnly({"put", "at", "length", "eye", "follows", "fieldOfView"});
@@ -213,7 +228,7 @@ void AddCamera(GameObject& parent, const TrackPath& path, const TrackItem& item)
   const auto eye = entry.Get<Vec3>("eye");
   AddLevelCamera(parent, {.from = from.pose,
                           .to = path.PoseAt(item.distance + ReadWithin(entry, "length", 10, 1000)),
-                          .triggerSize = entry.Has("follows") ? TriggerSize(from) * 2.0f : Vec2(2 * from.halfWidth, 12),
+                          .triggerSize = from.isRoad ? Vec2(2 * from.halfWidth, FURNITURE.gateHeight) : AIR_TRIGGER_SIZE,
                           .eye = follows ? eye : from.pose.position + from.Heading() * eye,
                           .follows = follows,
                           .fieldOfView = ReadWithin(entry, "fieldOfView", 10, 90, 45)});
@@ -224,7 +239,8 @@ void AddCamera(GameObject& parent, const TrackPath& path, const TrackItem& item)
 void AddPropFormation(GameObject& parent, const JsonEntry& entry, const Pose& pose) {
   const auto prop = entry.Get<Prop>("prop");
   const Vec3 size = PropMesh(prop)->GetBounds().Size();
-  AddBreakableGroup(parent, prop, pose, FormationPlaces(entry.Get("as", Formation::Row), ReadCount(entry, 1), size));
+  const std::vector<Vec3> places = FormationPlaces(entry.Get("as", Formation::Row), ReadCount(entry, 1), size);
+  Enlarge(AddBreakableGroup(parent, prop, pose, places), PROP_SCALE);
 }
 
 void AddStartGantry(GameObject& parent, const TrackLayout& layout, float distance) {
@@ -276,7 +292,7 @@ void AddTrackFurniture(LevelManager& level, const TrackLayout& layout) {
         break;
       case Nitro:
         item.entry.AllowOnly({"put", "at", "x"});
-        AddNitro(parent, path.PoseAt(item.distance, item.x));
+        Enlarge(AddNitro(parent, path.PoseAt(item.distance, item.x)), PICKUP_SCALE);
         break;
       case Props:
         AddProps(parent, path, item);
@@ -285,13 +301,11 @@ void AddTrackFurniture(LevelManager& level, const TrackLayout& layout) {
         AddMovingObstacle(parent, layout, item);
         break;
       case Mascot:
-        item.entry.AllowOnly({"put", "at", "x", "id"});
-        AddMascot(parent, static_cast<int>(ReadWithin(item.entry, "id", 0, MASCOT_MODEL_COUNT - 1)),
-                  AddBalcony(parent, layout, item));
+        AddMascotOnBalcony(parent, layout, item);
         break;
       case Police:
         item.entry.AllowOnly({"put", "at", "x"});
-        AddPoliceOfficer(parent, AddBalcony(parent, layout, item));
+        Enlarge(AddPoliceOfficer(parent, AddBalcony(parent, layout, item)), PROP_SCALE);
         break;
       case Arches:
         AddArches(parent, layout, item);

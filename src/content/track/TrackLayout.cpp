@@ -21,6 +21,8 @@ constexpr struct {
 
 constexpr float MAX_LENGTH = 3000;
 constexpr float MAX_SLOPE = 75;
+/// Degrees from the way ahead. It keeps the sun on the faces of the characters in the start yard.
+constexpr float MAX_SUN_HEADING = 68;
 
 float ReadWidth(const JsonEntry& entry) { return ReadWithin(entry, "width", 4, 120, DEFAULTS.width); }
 
@@ -79,7 +81,9 @@ TrackPalette ReadPalette(const JsonEntry& entry) {
 
 Sky ReadSky(const JsonEntry& entry) {
   try {
-    return Skies::Named(entry.As<std::string>());
+    Sky sky = Skies::Named(entry.As<std::string>());
+    sky.sunHeading = std::clamp(DeltaAngle(0, sky.sunHeading), -MAX_SUN_HEADING, MAX_SUN_HEADING);
+    return sky;
   } catch (const std::invalid_argument& error) {
     entry.Fail(error.what());
   }

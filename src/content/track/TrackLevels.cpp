@@ -8,12 +8,14 @@
 #include "content/levels/LevelParts.h"
 #include "content/track/StartYard.h"
 #include "content/track/TrackFurniture.h"
+#include "content/track/TrackPostcard.h"
 #include "content/track/TrackRoad.h"
 #include "content/track/TrackRoute.h"
 #include "content/track/TrackScenery.h"
 #include "gameplay/levels/LevelManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
+#include "platform/widgets/Sprite.h"
 
 namespace sky {
 namespace {
@@ -67,6 +69,7 @@ void BuildSkyTrackLevel(GameObject& root, const JsonEntry& file) {
 }
 
 void RegisterTrackLevels() {
+  Assets<Sprite>::Register("Pictures/season_0", [] { return Sprite::FromTexture(TrackPostcard()); });
   for (const std::string& file : ListAssetFiles("levels")) {
     const std::string name = std::filesystem::path(file).stem();
     if (!name.starts_with("SS0_") && !name.starts_with("LV_")) continue;

@@ -108,7 +108,7 @@ void ModelHoop(MeshBuilder& mesh, float radius, Color first, Color second) {
   for (int segment = 0; segment <= SEGMENTS; ++segment) {
     const Quat turn = AngleAxis(360.0f * segment / SEGMENTS, FORWARD);
     for (int side = 0; side < SIDES; ++side) {
-      rings[segment].push_back(turn * (RIGHT * radius + AngleAxis(360.0f * side / SIDES, UP) * RIGHT * 1.1f));
+      rings[segment].push_back(turn * (RIGHT * radius + AngleAxis(-360.0f * side / SIDES, UP) * RIGHT * 1.1f));
     }
   }
   const auto faceColor = [&](int ring, int) { return ring / 2 % 2 ? first : second; };

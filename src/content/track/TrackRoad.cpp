@@ -23,7 +23,7 @@ constexpr struct {
   float chevronSpacing = 14;
   float landingBand = 12;
   float detailDistance = 330;
-  float pylonSpacing = 140;
+  float pylonSpacing = 190;
   float signedRadius = 420;  // tighter curves get arrow boards
 } ROAD;
 
@@ -94,7 +94,7 @@ Color BandColor(Band band, const TrackPalette& palette, int index, bool isNear) 
   };
   switch (band) {
     case Band::Keel:
-      return palette.slab.Shaded(0.85f);
+      return index / (2 * FAR_RING) % 2 ? palette.slab : Lerp(palette.slab, WHITE, 0.22f);
     case Band::Side:
       return palette.slab;
     case Band::RailOutside:

@@ -139,7 +139,7 @@ std::vector<FlyOverShot> PlanFlyOver(const TrackLayout& layout) {
     shots.push_back(ViewAlong(path, gap.lip, gap.landing - gap.lip, {70, 25, -70}, {80, 40, -30}, 3));
   }
   const Vec3 yard(0, 2, -START_AREA_LENGTH / 2);
-  shots.push_back({.eye = {{-75, 45, 120}, {-42, 26, 62}, {-12, 14, 22}}, .lookAt = {yard - UP * 14.0f, yard, yard}});
+  shots.push_back({.eye = {{-85, 45, 115}, {-56, 28, 50}, {-22, 11, 2}}, .lookAt = {yard - UP * 14.0f, yard, yard}});
   return shots;
 }
 

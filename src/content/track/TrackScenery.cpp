@@ -40,8 +40,8 @@ void ModelSkyline(MeshBuilder& mesh, Random& random) {
   for (int plot = 0; plot < 25; ++plot) {
     const Vec2 place = Vec2(plot % 5 - 2, plot / 5 - 2) * 50.0f;
     if (glm::length(place) > 120 || random.Chance(0.25f)) continue;
-    const float height = random.Range(0.55f, 1) * (165 - glm::length(place));
-    const float radius = random.Range(19, 26);
+    const float height = random.Range(0.55f, 1) * (200 - 1.2f * glm::length(place));
+    const float radius = random.Range(15, 22);
     const Color wall = Color::Hex(random.Pick(WALLS));
     std::vector<Vec2> profile{{radius, 0}};
     std::vector<Color> colors;
@@ -87,7 +87,7 @@ void ModelBalloon(MeshBuilder& mesh, Random& random) {
   std::vector<std::vector<Vec3>> rings;
   for (const Vec2& level : {Vec2(1.8f, -10), {6.4f, -4}, {9, 1.5f}, {8.6f, 6}, {5.4f, 9.8f}, {0, 11.2f}}) {
     std::vector<Vec3>& ring = rings.emplace_back();
-    for (int i = 0; i < GORES; ++i) ring.push_back(AngleAxis(360.0f * i / GORES, UP) * Vec3(0, level.y, level.x));
+    for (int i = 0; i < GORES; ++i) ring.push_back(AngleAxis(-360.0f * i / GORES, UP) * Vec3(0, level.y, level.x));
   }
   mesh.Loft(rings, {.faceColor = [&](int, int gore) { return colors[gore % 2]; }});
   mesh.Paint(EARTH).Box({0, -13.6f, 0}, {2.6f, 2, 2.6f});
@@ -168,6 +168,8 @@ std::shared_ptr<Material> CloudMaterial(const Sky& sky) {
       Material{.color = sky.cloudLight.Shaded(0.45f), .emissive = Lerp(sky.cloudShade, sky.cloudLight, 0.6f) * 0.62f});
 }
 
+const Strewing& StrewingOf(SceneryKind kind) { return *std::ranges::find(STREWINGS, kind, &Strewing::kind); }
+
 }  // namespace
 
 void ModelMound(MeshBuilder& mesh, Random& random, const std::vector<Vec2>& profile, const std::vector<Color>& colors,
@@ -179,7 +181,7 @@ void ModelMound(MeshBuilder& mesh, Random& random, const std::vector<Vec2>& prof
     std::vector<Vec3>& ring = rings.emplace_back();
     for (int side = 0; side < sides; ++side) {
       const float radius = level.x * bulges[side] * random.Range(1 - roughness / 3, 1 + roughness / 3);
-      ring.push_back(AngleAxis(360.0f * side / sides, UP) * FORWARD * radius + UP * level.y);
+      ring.push_back(AngleAxis(-360.0f * side / sides, UP) * FORWARD * radius + UP * level.y);
     }
   }
   mesh.Crease(MeshBuilder::FLAT).Loft(rings, {.faceColor = [&](int ring, int) { return colors[ring]; }});
@@ -187,7 +189,7 @@ void ModelMound(MeshBuilder& mesh, Random& random, const std::vector<Vec2>& prof
 }
 
 std::shared_ptr<Mesh> SceneryMesh(SceneryKind kind, int variant) {
-  const auto model = std::ranges::find(STREWINGS, kind, &Strewing::kind)->model;
+  const auto model = StrewingOf(kind).model;
   return SharedMesh(fmt::format("Scenery/{}_{}", EnumName(kind), variant), [model, variant](MeshBuilder& builder) {
     Random shape(variant + 1);
     model(builder, shape);
@@ -210,7 +212,7 @@ void AddTrackScenery(GameObject& parent, const TrackLayout& layout) {
   std::vector<Plot> onFloor, inAir;
 
   for (const SceneryKind kind : layout.scenery) {
-    const Strewing& strewing = *std::ranges::find(STREWINGS, kind, &Strewing::kind);
+    const Strewing& strewing = StrewingOf(kind);
     std::vector<Plot>& taken = strewing.height ? inAir : onFloor;
     for (float distance = 0; distance < path.Length() + strewing.spacing; distance += strewing.spacing) {
       const auto mesh = SceneryMesh(kind, random.Index(strewing.variants));

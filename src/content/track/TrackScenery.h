@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "content/track/TrackLayout.h"
 #include "platform/core/GameObject.h"
 
