@@ -60,7 +60,8 @@ TEST_P(SkyTrack, AFallIsCaughtAndEverySavePointHasTheRunUpThatFollowsIt) {
     CarController& car = *PlayerVehicle::Active();
     car.Body().Teleport({car.GetTransform().TransformPoint({45, 0, 10}), car.GetTransform().Rotation()});
     GameManager::Instance->AddAmountRespawn();
-    ASSERT_TRUE(RunUntil(HasFallen, 3.5f)) << LevelManager::Instance->CurrentSavePointIndex();
+    // Most falls take two seconds; beside a spiral the volume lies under its lowest turn.
+    ASSERT_TRUE(RunUntil(HasFallen, 6)) << LevelManager::Instance->CurrentSavePointIndex();
     ASSERT_TRUE(RunUntil([] { return !HasFallen(); }));
   }
 }

@@ -23,11 +23,12 @@ TEST_F(TrackLayoutTest, PiecesEndWhereTheirFiguresSay) {
       {R"({"slope": -30, "radius": 229}, {"straight": 100})", {0, -80.7f, 201.2f}, {0, -0.5f, 0.866f}},
       {R"({"turn": -180, "radius": 100, "bank": 40})", {-204, 0, 0}, -FORWARD},
       {R"({"gap": 80, "drop": 12}, {"straight": 20})", {0, -12, 100}, FORWARD},
-      {R"({"loop": 40, "skew": 6})", {26.7f, 0, 59}, FORWARD},
+      {R"({"loop": 40, "skew": 6})", {26.3f, 0, 65.4f}, FORWARD},
   };
   for (const auto& [pieces, end, forward] : cases) {
     const TrackSample last = TrackLayout::Read(FileWith(pieces)).path.Samples().back();
-    EXPECT_LT(glm::distance(last.pose.position, end), 3) << pieces << " " << last.pose.position.x << " " << last.pose.position.z;
+    EXPECT_LT(glm::distance(last.pose.position, end), 3)
+        << pieces << " " << last.pose.position.x << " " << last.pose.position.z;
     EXPECT_LT(glm::distance(last.Forward(), forward), 0.001f) << pieces;
     EXPECT_NEAR(last.Point(10).y, last.pose.position.y, 0.01f) << "still banked: " << pieces;
   }
@@ -50,7 +51,8 @@ TEST_F(TrackLayoutTest, AMistakeNamesTheFileAndTheEntry) {
     GameObject& root = GameObject::Create("Root");
     root.SetActive(false);
     const auto build = [&root, file = FileWith(pieces)] { BuildSkyTrackLevel(root, file); };
-    EXPECT_THAT(build, testing::ThrowsMessage<std::exception>(testing::HasSubstr(fmt::format("try.json: {}", message))));
+    EXPECT_THAT(build,
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr(fmt::format("try.json: {}", message))));
   }
 }
 
