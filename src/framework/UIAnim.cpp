@@ -38,7 +38,8 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
     if (std::ranges::count(*list, Ref<UIAnim>(this)) == 0) list->emplace_back(this);
   }
 
-  rectTransform->isLocked = false;
+  // Until it is in, the screen that one of its buttons leads to would be refused.
+  rectTransform->isLocked = true;
   if (canvasGroup) canvasGroup->SetAlpha(0);
   SetActive(true);
   Tweens::Complete(*rectTransform);
@@ -54,6 +55,7 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
   }));
   tween.OnComplete(WhileAlive([this, actionOnShowCompleted] {
     ShowChilds();
+    rectTransform->isLocked = false;
     SetStatus(UIAnimStatus::IsShow);
     CallIfSet(actionOnShowCompleted);
     onShowCompleted.Raise();

@@ -17,7 +17,7 @@ enum class NavigationType { None, Screen, Popup };
 
 /// A panel that slides or fades in and out on unscaled time, and is inactive while hidden.
 /// A sliding panel comes to rest at anchored position (0, 0). A fading one stays at `positionStart`, which should
-/// therefore be `ParentPosition`. On its way out a panel takes no tap.
+/// therefore be `ParentPosition`. On its way in or out a panel takes no tap.
 class UIAnim : public Component {
  public:
   using OnStatusChangedDelegate = Event<UIAnimStatus>;

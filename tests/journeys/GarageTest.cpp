@@ -241,8 +241,6 @@ TEST_F(GarageTest, BackUndoesWhatWasNotPaidFor) {
 TEST_F(GarageTest, LeavesAWayOnWhenBackIsPressedWhileAPanelIsStillFading) {
   OpenGarage();
   Tap("btnCustomize");
-  PressKey(Key::Escape);
-  Tap("btnCustomize");
   for (const char* button : {"btnPaint", "btnWheel", "btnPaint"}) {
     Tap(button);
     PressKey(Key::Escape);

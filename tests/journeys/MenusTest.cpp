@@ -133,7 +133,8 @@ TEST_F(Menus, ApplySettingsAtOnceAndRememberThem) {
 
   SettingsStore::DeleteAll();
   Launch();
-  Until("UILanguage");
+  ReachMenu();
+  EXPECT_EQ(SettingsStore::GetInt("FIRST_TIME_LOCALIZATION"), 1);
 }
 
 TEST_F(Menus, PayFreeCoinsOnlyForAnAdWatchedToItsEnd) {

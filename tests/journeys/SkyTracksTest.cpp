@@ -4,7 +4,7 @@
 #include "gameplay/modes/LevelFlow.h"
 #include "gameplay/modes/RampGameManager.h"
 #include "platform/core/Scenes.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Physics.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/Waypoint.h"
 #include "playtest/driver/Autopilot.h"
@@ -58,10 +58,12 @@ TEST_P(SkyTrack, AFallIsCaughtAndEverySavePointHasTheRunUpThatFollowsIt) {
   for (DriveOneLeg(false); !HasFinished() && !HasFailure(); DriveOneLeg(false)) {
     Autopilot::PressKeys({});
     CarController& car = *PlayerVehicle::Active();
-    car.Body().Teleport({car.GetTransform().TransformPoint({45, 0, 10}), car.GetTransform().Rotation()});
+    // Off whichever side has no lower stretch of the track under it.
+    Vec3 beside = car.GetTransform().TransformPoint({45, 0, 10});
+    if (Physics::Raycast(beside, -UP, 1000)) beside = car.GetTransform().TransformPoint({-45, 0, 10});
+    car.Body().Teleport({beside, car.GetTransform().Rotation()});
     GameManager::Instance->AddAmountRespawn();
-    // Most falls take two seconds; beside a spiral the volume lies under its lowest turn.
-    ASSERT_TRUE(RunUntil(HasFallen, 6)) << LevelManager::Instance->CurrentSavePointIndex();
+    ASSERT_TRUE(RunUntil(HasFallen, 3.5f)) << LevelManager::Instance->CurrentSavePointIndex();
     ASSERT_TRUE(RunUntil([] { return !HasFallen(); }));
   }
 }

@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
       ->type_name("NAME");
   tour->callback([&] { Commands::Tour(driver, trip); });
 
+  std::string scene;
+  CLI::App* bench = options.add_subcommand("bench", "Measure frame time, simulation speed, load time and memory");
+  bench->add_option("--only", scene, "Only the scenes whose names start so")->type_name("NAME");
+  bench->callback([&] { Commands::Bench(driver, scene); });
+
   try {
     options.parse(argc, argv);
     driver.Quit();

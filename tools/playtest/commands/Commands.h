@@ -30,4 +30,7 @@ struct TourOptions {
 /// Takes a picture of every screen, popup and level, and names each text that overflows or had to shrink far.
 void Tour(Driver& driver, const TourOptions& options);
 
+/// Measures the heaviest level of each mode, and the garage. `only` is the start of a scene's name; empty for all.
+void Bench(Driver& driver, const std::string& only);
+
 }  // namespace sky::Commands
