@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/jump/JumpLevels.h"
 #include "content/models/Models.h"
 #include "content/models/Playables.h"
 #include "content/scenes/LaunchScenes.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
   RegisterPlayables();
   RegisterPlayScenes();
   RegisterTestScene();
+  RegisterJumpLevels();
   RegisterTrackLevels();
   RegisterTownLevels();
 }
