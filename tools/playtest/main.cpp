@@ -52,6 +52,13 @@ int main(int argc, char** argv) {
   bench->add_option("--only", scene, "Only the scenes whose names start so")->type_name("NAME");
   bench->callback([&] { Commands::Bench(driver, scene); });
 
+  Commands::MonkeyOptions antics;
+  CLI::App* monkey = options.add_subcommand("monkey", "Tap and drive at random, while services fail");
+  monkey->add_option("--minutes", antics.minutes, "Of game time")->type_name("M")->required();
+  monkey->add_flag("--log", antics.printsLog, "Print the game's log, with every deed in it");
+  monkey->add_option("--pictures", antics.pictures, "Take a picture of each finding")->type_name("DIR");
+  monkey->callback([&] { Commands::RunMonkey(driver, antics); });
+
   try {
     options.parse(argc, argv);
     driver.Quit();

@@ -30,7 +30,15 @@ void AssignCamera(Canvas& canvas) { canvas.worldCamera = UIInstance::instance->u
 }  // namespace
 
 void UIGamePlayManager::Awake() {
+  CreateSingleton();
+  ActiveAudioAd();
+}
+
+void UIGamePlayManager::CreateSingleton() {
   if (!Instance) Instance = this;
+}
+
+void UIGamePlayManager::ActiveAudioAd() {
   audioAdTimer = Repeat(FIRST_AUDIO_AD, AUDIO_AD_INTERVAL, [this] { ShowAudioAd(); });
 }
 
@@ -46,8 +54,14 @@ void UIGamePlayManager::Start() { AssignCamera(*UICanvas); }
 void UIGamePlayManager::LateUpdate() {
   const CarController* car = PlayerVehicle::Active();
   if (!car) return;
-  carSpeedTxt->SetText(FixedText(car->Speed(), 0));
-  nosImg->SetFillAmount(car->Nitro() / CarController::FULL_NITRO);
+  GetCarValues(*car);
+  GetNosValues(*car);
+}
+
+void UIGamePlayManager::GetCarValues(const CarController& car) { carSpeedTxt->SetText(FixedText(car.Speed(), 0)); }
+
+void UIGamePlayManager::GetNosValues(const CarController& car) {
+  nosImg->SetFillAmount(car.Nitro() / CarController::FULL_NITRO);
 }
 
 void UIGamePlayManager::OnDisable() {

@@ -14,6 +14,7 @@ class BrainCameraController;
 class BtnRepairVfxController;
 class Button;
 class Canvas;
+class CarController;
 class Image;
 class RectTransform;
 class RepairWarningController;
@@ -75,6 +76,11 @@ class UIGamePlayManager : public Component {
   void LateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void CreateSingleton();
+  void ActiveAudioAd();
+  // These refresh the read-outs.
+  void GetCarValues(const CarController& car);
+  void GetNosValues(const CarController& car);
 
   TaskHandle audioAdTimer;
 };

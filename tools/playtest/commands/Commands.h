@@ -33,4 +33,13 @@ void Tour(Driver& driver, const TourOptions& options);
 /// Measures the heaviest level of each mode, and the garage. `only` is the start of a scene's name; empty for all.
 void Bench(Driver& driver, const std::string& only);
 
+struct MonkeyOptions {
+  float minutes = 0;  ///< of game time
+  bool printsLog = false;
+  std::filesystem::path pictures;  ///< a folder; empty for none
+};
+
+/// Plays at random, and reports what it reached and what went wrong.
+void RunMonkey(Driver& driver, const MonkeyOptions& options);
+
 }  // namespace sky::Commands

@@ -17,17 +17,11 @@ namespace {
 
 constexpr float STEP_LIMIT = 20;  // seconds
 
-void Unlock(LevelId id) {
+void Select(LevelId id) {
   UserDataManager& progress = *UserDataManager::Instance();
   if (id.kind == LevelId::Kind::Jump) {
-    progress.SetHighestJumpModeLevel(std::max(progress.GetHighestJumpModeLevel(), id.level));
     progress.SetCurrentJumpModeLevel(id.level);
   } else if (id.kind == LevelId::Kind::Season) {
-    if (!progress.IsRampSeasonUnlocked(id.season)) {
-      progress.UpdateUserRampSeasonUnlockAmount(id.season,
-                                                -GameDataManager::Instance()->GetRampSeasonUnlockPrice(id.season));
-    }
-    progress.SetHighestRampSeasonLevel(id.season, std::max(progress.GetHighestRampSeasonLevel(id.season), id.level));
     progress.SetCurrentRampSeason(id.season);
     progress.SetCurrentRampSeasonLevel(id.season, id.level);
   }
@@ -69,8 +63,21 @@ void GiveCar(int carId) {
   UserDataManager::Instance()->SetCurrentCar(carId);
 }
 
+void UnlockLevel(LevelId id) {
+  UserDataManager& progress = *UserDataManager::Instance();
+  if (id.kind == LevelId::Kind::Jump) {
+    progress.SetHighestJumpModeLevel(std::max(progress.GetHighestJumpModeLevel(), id.level));
+  } else if (id.kind == LevelId::Kind::Season) {
+    if (!progress.IsRampSeasonUnlocked(id.season)) {
+      progress.UpdateUserRampSeasonUnlockAmount(id.season, -GameDataManager::Instance()->GetRampSeasonUnlockPrice(id.season));
+    }
+    progress.SetHighestRampSeasonLevel(id.season, std::max(progress.GetHighestRampSeasonLevel(id.season), id.level));
+  }
+}
+
 void EnterLevel(Driver& driver, LevelId id) {
-  Unlock(id);
+  UnlockLevel(id);
+  Select(id);
   if (id.kind == LevelId::Kind::Season) LevelFlow::LoadRampLevel({id.season, id.level});
   if (id.kind == LevelId::Kind::Jump) LevelFlow::LoadJumpLevel(id.level);
   if (id.kind == LevelId::Kind::SpecialCity) LevelFlow::LoadSpecialCity();

@@ -26,6 +26,8 @@ struct LevelId {
 
 /// Makes the car the player's own, and the selected one.
 void GiveCar(int carId);
+/// Opens the level, its season and the levels before it.
+void UnlockLevel(LevelId id);
 
 /// Unlocks the level and loads it as its button would, but with no ad. Returns once the loading screen has gone.
 void EnterLevel(Driver& driver, LevelId id);
