@@ -9,7 +9,7 @@
 #include "framework/GameStateManager.h"
 #include "framework/UIAnim.h"
 #include "gameplay/catalogue/GameDataManager.h"
-#include "gameplay/modes/GameManager.h"
+#include "gameplay/modes/SPCityGameManager.h"
 #include "gameplay/progress/UserDataManager.h"
 #include "gameplay/vehicles/CarsManager.h"
 #include "gameplay/catalogue/ItemIdentifier.h"
@@ -68,6 +68,17 @@ void DoOneOf(Random& random, const std::vector<Choice>& choices) {
   std::vector<float> weights;
   for (const Choice& choice : choices) weights.push_back(choice.weight);
   choices[PickWeighted(random, weights)].act();
+}
+
+/// A season level lies four taps deep, and the special city never lets go by itself.
+float Appeal(const Control& control) {
+  const std::string& name = control.Name();
+  if (name == "VersionInfo" || control.GetObject().GetInParents<DebugMode>()) return 0.02f;
+  if (name == "btnPause") return SPCityGameManager::Current() ? 10 : 1;
+  for (const char* wayIn : {"btnPlay", "playBtn", "modeSkyvault", "modeFreeCity", "level", "btnResume"}) {
+    if (name.starts_with(wayIn) && !SPCityGameManager::Current()) return 4;
+  }
+  return 1;
 }
 
 int AnyCarId(Random& random) {
@@ -148,9 +159,17 @@ void Monkey::Record(const Finding& finding) {
 }
 
 void Monkey::Act() {
-  const bool hasControls = Driver::CanTap("btnPause") && GameStateManager::CurrentState() == GameState::Play;
-  if (hasControls && random.Chance(mood == Mood::Fidgeting ? 0.3f : 0.9f)) {
+  const GameState state = GameStateManager::CurrentState();
+  const bool hasControls = state == GameState::Play && Driver::CanTap("btnPause");
+  const bool isOffered = Driver::IsShown("uiRepairCarController") || state == GameState::ReviceContinue;
+  const float focus = mood == Mood::Fidgeting ? 0.3f : SPCityGameManager::Current() ? 0.8f : 0.95f;
+  if (hasControls && random.Chance(focus)) {
     ActInPlay();
+  } else if (isOffered && mood != Mood::Fidgeting && random.Chance(0.8f)) {
+    // The way to decline an offer shows late, or is to let it run out.
+    driver.RunFor(random.Range(2, 6));
+    Say("decline");
+    driver.PressKey(Key::Escape);
   } else {
     ActAnywhere();
   }
@@ -207,9 +226,9 @@ void Monkey::ActInPlay() {
   const auto dawdle = [this] { driver.RunFor(random.Range(0, 20)); };
   const auto holdKeys = [this] { HoldKeys(); };
   const auto swerve = [this] { Swerve(); };
-  if (!PlayerVehicle::Active()->CanControl()) return Driver::CanTap("btnRepair") && random.Chance(0.1f) ? driver.Tap("btnRepair") : Wait();
+  if (!PlayerVehicle::Active()->CanControl()) return Driver::CanTap("btnRepair") && random.Chance(0.05f) ? driver.Tap("btnRepair") : Wait();
   if (mood == Mood::Winning) return drive(60)();
-  if (mood == Mood::Crashing) return DoOneOf(random, {{4, drive(8)}, {8, swerve}, {1, holdKeys}, {0.5f, loseWheel}});
+  if (mood == Mood::Crashing) return DoOneOf(random, {{4, drive(8)}, {8, swerve}, {1, holdKeys}, {1, loseWheel}});
   if (mood == Mood::Dawdling) return DoOneOf(random, {{1, drive(5)}, {4, dawdle}});
   DoOneOf(random, {{4, drive(10)}, {1, swerve}, {4, holdKeys}, {0.5f, loseWheel}});
 }
@@ -248,8 +267,7 @@ const Control* Monkey::ChooseControl() {
   // What it has seldom tried comes first, so that it gets into the corners.
   std::vector<float> weights;
   for (const Control* control : controls) {
-    const bool isDebugTool = control->Name() == "VersionInfo" || control->GetObject().GetInParents<DebugMode>();
-    weights.push_back((isDebugTool ? 0.02f : 1) / std::sqrt(1.0f + tapCounts[control->GetObject().Path()]));
+    weights.push_back(Appeal(*control) / std::sqrt(1.0f + tapCounts[control->GetObject().Path()]));
   }
   const Control* control = controls[PickWeighted(random, weights)];
   ++tapCounts[control->GetObject().Path()];

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "framework/GameStateManager.h"
 #include "gameplay/catalogue/GameDataManager.h"
@@ -17,6 +17,8 @@
 #include "playtest/driver/Driver.h"
 #include "shell/DebugMode.h"
 #include "shell/UILoading.h"
+#include "ui/UIInstance.h"
+#include "framework/UIAnim.h"
 
 namespace sky {
 namespace {
@@ -44,6 +46,20 @@ bool CanMove() {
   return car ? car->CanControl() && Driver::CanTap("btnGas") : Driver::CanTap("stick");
 }
 
+/// Those that outlive scenes, and so can be left behind by one.
+int ShownPanels(NavigationType navigation) {
+  if (!UIInstance::instance) return 0;
+  return static_cast<int>(std::ranges::count_if(UIInstance::instance->GetObject().GetAllInChildren<UIAnim>(), [=](const UIAnim* panel) {
+    const bool isOutermost = !panel->GetObject().Parent()->GetInParents<UIAnim>();
+    return isOutermost && panel->navigation == navigation && panel->Status() == UIAnimStatus::IsShow;
+  }));
+}
+
+bool IsAnyPanelShown() {
+  using enum NavigationType;
+  return ShownPanels(None) + ShownPanels(Screen) + ShownPanels(Popup) > 0;
+}
+
 /// Something that may be so for a while, but not for longer.
 struct Passing {
   Finding::Kind kind;
@@ -61,6 +77,8 @@ constexpr Passing PASSING[] = {
     {Finding::Kind::Error, "The clock runs in the pause", 2,
      [] { return IsIn(GameState::Pause) && Time::Scale() > 0 && !DebugMode::IsOn(); }},
     {Finding::Kind::Error, "An MREC lies over the road", 10, [] { return CanMove() && Driver::IsShown("MrecAd"); }},
+    {Finding::Kind::Error, "A panel lies over the level", 3, [] { return (IsIn(GameState::Ready) || CanMove()) && IsAnyPanelShown(); }},
+    {Finding::Kind::Error, "Two screens lie over each other", 1, [] { return ShownPanels(NavigationType::Screen) > 1; }},
     {Finding::Kind::Error, "The player falls for ever", 10,
      [] { return CanMove() && PlayerTransform() && !(PlayerTransform()->Position().y > ABYSS); }},
 };
