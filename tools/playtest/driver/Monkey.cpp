@@ -40,6 +40,8 @@ namespace {
 constexpr float LONGEST_LAUNCH = 1800;
 /// A launch is not ended while the game may be stuck, which would hide that.
 constexpr float SUSPECT_STALL = 3;
+/// From then on it does nothing but try every control.
+constexpr float BORING_STALL = 30;
 
 constexpr size_t LOG_LINES_SHOWN = 40;
 constexpr int SECOND_FINGER = 1;
@@ -75,7 +77,7 @@ float Appeal(const Control& control) {
   const std::string& name = control.Name();
   if (name == "VersionInfo" || control.GetObject().GetInParents<DebugMode>()) return 0.02f;
   if (name == "btnPause") return SPCityGameManager::Current() ? 10 : 1;
-  for (const char* wayIn : {"btnPlay", "playBtn", "modeSkyvault", "modeFreeCity", "level", "btnResume"}) {
+  for (const char* wayIn : {"btnPlay", "playBtn", "modeSkyvault", "modeFreeCity", "level", "btnResume", "btnNext"}) {
     if (name.starts_with(wayIn) && !SPCityGameManager::Current()) return 4;
   }
   return 1;
@@ -127,7 +129,7 @@ void Monkey::PlayLaunch(double secondsLeft) {
   Watchdog watchdog;
   while (Time::UnscaledNow() < end || watchdog.StalledSeconds() > SUSPECT_STALL) {
     try {
-      Act();
+      watchdog.StalledSeconds() > BORING_STALL ? TapSomething() : Act();
     } catch (const MissedStep&) {
       // The game moved on under a step. If it is stuck instead, the watchdog will say so.
       HoldKeys();

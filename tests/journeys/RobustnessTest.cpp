@@ -1,0 +1,52 @@
+#include <fstream>
+
+#include "framework/GameStateManager.h"
+#include "gameplay/progress/UserDataManager.h"
+#include "platform/core/Scenes.h"
+#include "platform/vehicle/CarController.h"
+#include "playtest/driver/LevelPlay.h"
+#include "support/GameTest.h"
+
+namespace sky {
+namespace {
+
+using Robustness = GameTest;
+
+TEST_F(Robustness, PlaysOnWithProgressThatTheCatalogueLacks) {
+  Quit();
+  std::ofstream(facts.dataFolder / "save.json") << R"({"user_data": {
+    "coin": 123, "currentCar": 77, "currentCharacter": 78, "currentRampSeason": 79, "currentLevel": 80,
+    "cars": [{"id": 77, "isUnlocked": true},
+             {"id": 0, "isUnlocked": true, "wheelID": 81, "wheels": [{"id": 81, "isUnlocked": true}]}],
+    "characters": [{"id": 78, "isUnlocked": true}],
+    "modes": [{"id": 82, "isUnlocked": true}],
+    "rampSeason": [{"id": 0, "isUnlocked": true, "currentLevel": 83, "highestLevel": 83, "levels": [{"levelID": 83}]},
+                   {"id": 79, "isUnlocked": true, "currentLevel": 84}],
+    "jumpMode": {"currentLevel": 85, "highestLevel": 85}}})";
+  Launch();
+  ReachMenu();
+  EXPECT_EQ(UserDataManager::Instance()->GetUserCoin(), 123);
+
+  for (const char* name : {"btnGarage", "btnCharacter", "UIGara/btnBack", "btnPlay", "modeSkyvault", "level1",
+                           "UILevelDetail/playBtn"}) {
+    Tap(name);
+  }
+  ChooseCharacter(*this);
+  GetIntoCar(*this);
+  Drive();
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::WaitComplete);
+}
+
+// The loading bar runs on game time, so a pause behind it would never end.
+TEST_F(Robustness, NothingCanBeTappedOnceTheLoadingScreenIsOnItsWay) {
+  ReachMenu();
+  EnterLevel(*this, LevelId::Season(0, 0));
+  Tap("skipbtn");
+  Tap("uiSelectCharacter/backBtn");
+  PressKey(Key::Enter);
+  PressKey(Key::Escape);
+  Until(GameState::Main, 10);
+}
+
+}  // namespace
+}  // namespace sky
