@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   CLI::App* tour = options.add_subcommand("tour", "Take a picture of every screen, popup and level");
   tour->add_option("DIR", trip.folder, "Where the pictures go")->required();
   tour->add_option("--language", trip.language, "English, French, Japanese or Spanish")->type_name("NAME");
-  tour->add_option("--only", trip.only, "menus, garage, season, popups, jump, city, levels or tester")
+  tour->add_option("--only", trip.only, "launch, menus, garage, season, popups, jump, city, levels or tester")
       ->type_name("NAME");
   tour->callback([&] { Commands::Tour(driver, trip); });
 

@@ -29,7 +29,7 @@ constexpr struct {
 } JUMP;
 
 /// The things to smash are toys for giants, or a car in flight would never meet one.
-constexpr float TARGET_SCALE = 3.5f;
+constexpr float TARGET_SCALE = 2.4f;
 
 Vec2 GateSize(const TrackSample& sample) { return {2 * (sample.halfWidth + JUMP.gateMargin), JUMP.gateHeight}; }
 
@@ -63,7 +63,8 @@ void AddTargets(GameObject& parent, const JumpArena& arena, const JsonEntry& ent
 /// Backwards up the field from the best zone to the lip, so that the numerals are read the right way up.
 FlyOverShot ShowField(const JumpArena& arena) {
   const float height = arena.lipHeight;
-  return {.eye = {arena.ToWorld({-25, 30, 400}), arena.ToWorld({10, height + 15, 200}), arena.ToWorld({38, height + 40, -70})},
+  return {.eye = {arena.ToWorld({-25, 30, 400}), arena.ToWorld({10, height + 15, 200}),
+                  arena.ToWorld({38, height + 40, -70})},
           .lookAt = {arena.ToWorld({0, 0, 520}), arena.ToWorld({0, 0, 380}), arena.ToWorld({0, 10, 150})},
           .seconds = 4};
 }

@@ -23,7 +23,8 @@ void ModelScenery(MeshBuilder& mesh, Random& random) {
 /// With a gable, a door and two windows at the front.
 void ModelHouse(MeshBuilder& mesh, Vec3 size, Color walls, Color roof) {
   const float half = size.x / 2, ridge = size.y + half * 0.8f, front = -size.z / 2 - 0.3f;
-  mesh.Paint(walls).Extrude({{-half, 0}, {-half, size.y}, {0, ridge}, {half, size.y}, {half, 0}}, -size.z / 2, size.z / 2);
+  mesh.Paint(walls).Extrude({{-half, 0}, {-half, size.y}, {0, ridge}, {half, size.y}, {half, 0}}, -size.z / 2,
+                            size.z / 2);
   const auto panel = [&](Color color, Vec2 low, Vec2 high) {
     mesh.Paint(color).Quad({low, front}, {low.x, high.y, front}, {high, front}, {high.x, low.y, front});
   };
@@ -32,6 +33,25 @@ void ModelHouse(MeshBuilder& mesh, Vec3 size, Color walls, Color roof) {
     panel(GLOW, {half * 0.45f, size.y * 0.4f}, {half * 0.8f, size.y * 0.75f});
     const Vec2 eaves(half * 1.2f, size.y - half * 0.16f), thickness(0, half * 0.16f);
     mesh.Paint(roof).Extrude({{0, ridge}, Vec2(0, ridge) + thickness, eaves + thickness, eaves}, front - 1, 1 - front);
+  });
+}
+
+/// A block of flats with rows of windows all round, some of them lit.
+void ModelFlats(MeshBuilder& mesh, Random& random) {
+  constexpr Color FRONTS[] = {Color::Hex(0xFF9F68), Color::Hex(0x6FC3F2), Color::Hex(0xF7D774), Color::Hex(0xF28FB1)};
+  constexpr float WIDTH = 30, STOREY = 8;
+  const int storeys = 3 + random.Index(5);
+  const float height = STOREY * static_cast<float>(storeys) + 3;
+  mesh.Paint(random.Pick(FRONTS)).Box(UP * (height / 2), {WIDTH, height, WIDTH});
+  mesh.Paint(Swatch::IVORY).Box(UP * (height + 1), {WIDTH + 2, 2, WIDTH + 2});
+  mesh.Around(UP, 4, [&] {
+    for (int storey = 0; storey < storeys; ++storey) {
+      const float low = STOREY * static_cast<float>(storey) + 3.5f, high = low + 4, z = -WIDTH / 2 - 0.3f;
+      for (const float x : {-12.0f, 2.0f}) {
+        mesh.Paint(random.Chance(0.35f) ? GLOW : Color::Hex(0x2B4170))
+            .Quad({x, low, z}, {x, high, z}, {x + 10, high, z}, {x + 10, low, z});
+      }
+    }
   });
 }
 
@@ -44,9 +64,7 @@ void ModelFarm(MeshBuilder& mesh, Random& random) {
   mesh.At({-30, 0, -6}, {}, [&] { ModelHouse(mesh, {16, 9, 18}, Swatch::IVORY, Swatch::ORANGE); });
 }
 
-void ModelHaystack(MeshBuilder& mesh, Random&) {
-  mesh.Paint(0xF7C948).Lathe({{5, 0}, {4.6f, 5}, {0, 9}}, 6);
-}
+void ModelHaystack(MeshBuilder& mesh, Random&) { mesh.Paint(0xF7C948).Lathe({{5, 0}, {4.6f, 5}, {0, 9}}, 6); }
 
 void ModelTree(MeshBuilder& mesh, Random& random) {
   const Color leaves = random.Chance(0.25f) ? Color::Hex(0x9BD23C) : LEAVES.Shaded(random.Range(0.85f, 1.1f));
@@ -102,9 +120,10 @@ void ModelYacht(MeshBuilder& mesh, Random& random) {
 void ModelMesa(MeshBuilder& mesh, Random& random) {
   constexpr Color RUST = Color::Hex(0xC8552E), CLAY = Color::Hex(0xE57F45), CHALK = Color::Hex(0xF8CE9A);
   const float top = random.Range(70, 115);
-  ModelMound(mesh, random,
-             {{62, -1}, {42, top * 0.25f}, {37, top * 0.5f}, {36, top * 0.6f}, {33, top * 0.88f}, {35, top}, {0, top + 2}},
-             {CLAY, RUST, CHALK, RUST, CLAY, CHALK}, 7, 0.2f);
+  ModelMound(
+      mesh, random,
+      {{62, -1}, {42, top * 0.25f}, {37, top * 0.5f}, {36, top * 0.6f}, {33, top * 0.88f}, {35, top}, {0, top + 2}},
+      {CLAY, RUST, CHALK, RUST, CLAY, CHALK}, 7, 0.2f);
 }
 
 void ModelCactus(MeshBuilder& mesh, Random& random) {
@@ -203,7 +222,9 @@ const Landscape& LandscapeOf(ArenaTheme theme) {
                      {ModelSnowyPine, Anywhere, 170, {1, 1.9f}}}},
       {.plots = Colors({0x74C94F, 0x68BE4A, 0x80D05A}),
        .lanes = Color::Hex(0xE2D8C8),
-       .landmarks = {{ModelScenery<SceneryKind::Skylines>, Far, 9, {1, 1.6f}},
+       .landmarks = {{ModelFlats, Lining, 32},
+                     {ModelFlats, Anywhere, 70, {0.9f, 1.4f}},
+                     {ModelScenery<SceneryKind::Skylines>, Far, 9, {1, 1.6f}},
                      {ModelHill, Far, 20, {1, 2}},
                      {ModelTree, Anywhere, 120, {0.8f, 1.3f}}}},
       {.plots = Colors({0x27356E, 0x2C3C7A, 0x232F64}),

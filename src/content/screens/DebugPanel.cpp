@@ -26,7 +26,7 @@ VersionInfo& BuildVersionLabel(Widget& parent, Place place) {
 DebugMode& BuildDebugPanel(GameObject& parent) {
   Widget& canvas = ScreenCanvas(parent, "DebugMode", SORT_ORDER);
   auto& debug = canvas.Add<DebugMode>();
-  Widget& panel = Plate(canvas, "Panel", At(Anchor::TOP, {0, -150}, Vec2(440, 412)), Theme::INK);
+  Widget& panel = Plate(canvas, "Panel", At(Anchor::TOP, {380, -10}, Vec2(440, 412)), Theme::INK);
   panel.SetActive(false);
 
   debug.showHideToggle = Switch(panel, "showHideToggle", At(Anchor::TOP_LEFT, {20, -20}));

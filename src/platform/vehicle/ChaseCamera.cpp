@@ -146,7 +146,9 @@ void ChaseCamera::Circle(float seconds) {
 
 void ChaseCamera::Place(Vec3 pivot, Vec3 offset, float seconds) {
   const float length = glm::length(offset);
-  const auto wall = Physics::Raycast(pivot, Normalized(offset), length + SETTINGS.wallGap, SCENERY);
+  // Props fly past a chase too quickly to matter, but one that lies beside a parked car would fill the view.
+  const CastFilter obstacles = mode == Mode::Chase ? SCENERY : CastFilter{SCENERY.layers | Layer::Mask(Layer::PROP)};
+  const auto wall = Physics::Raycast(pivot, Normalized(offset), length + SETTINGS.wallGap, obstacles);
   const float free = wall ? std::max((wall->distance - SETTINGS.wallGap) / length, SETTINGS.minReach) : 1;
   reach = std::min(free, Lerp(reach, 1.0f, SmoothingFactor(SETTINGS.reachRate, seconds)));
   GetTransform().SetPosition(pivot + offset * reach);

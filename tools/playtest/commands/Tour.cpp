@@ -40,6 +40,21 @@ class Tourist {
     driver.ReachMenu();
   }
 
+  /// The first launch of a data folder of its own.
+  void FirstLaunch() {
+    const TemporaryFolder folder;
+    const auto usualFolder = std::exchange(driver.facts.dataFolder, folder.Path());
+    driver.Launch();
+    driver.facts.dataFolder = usualFolder;
+    Offscreen::Attach();
+    Localization::SetCurrentLanguage(options.language);
+    Shoot("splash", 0.2f);
+    ShootOnceOffered("consent", "consentAccept");
+    driver.Tap("consentAccept");
+    ShootOnceOffered("brand_chooser", "brandItems");
+    driver.Quit();
+  }
+
   void Menus() {
     Shoot("main_menu");
     Visit("settings", {"btnSetting"});
@@ -65,8 +80,9 @@ class Tourist {
 
   void Season() {
     Visit("loading", {"btnPlay", "modeSkyvault", "level1", "UILevelDetail/playBtn"}, 0.5f);
-    Visit("fly_over", {});
-    Visit("choose_driver", {"skipbtn"});
+    ShootOnceOffered("fly_over", "skipbtn");
+    driver.Tap("skipbtn");
+    ShootOnceOffered("choose_driver", "uiSelectCharacter/playBtn");
     Visit("on_foot", {"uiSelectCharacter/playBtn"});
     GetIntoCar(driver);
     Visit("pause_season", {"btnPause"});
@@ -117,13 +133,15 @@ class Tourist {
   }
 
   void SpecialCity() {
-    Visit(Constant::SPCITY_LEVEL, {"btnPlay", "modeSpecialCity"}, 4);
+    for (const char* name : {"btnPlay", "modeSpecialCity"}) driver.Tap(name);
+    ShootOnceOffered("city_ad", "adClose");
+    ShootOnceOffered(Constant::SPCITY_LEVEL, "btnPause");
     Visit("pause_city", {"btnPause"});
     driver.Tap("btnResume");
     driver.Until("UIWaitSPCity", 2 * *Constant::SPCITY_PLAY_SESSION_TIME);
     Shoot("city_wait");
     driver.Until(GameState::Complete);
-    Shoot("city_reward", 3);
+    ShootOnceOffered("city_reward", "btnNo");
   }
 
   void Levels() {
@@ -187,10 +205,11 @@ struct Chapter {
   void (Tourist::*walk)();
 };
 
-constexpr Chapter CHAPTERS[] = {
-    {"menus", &Tourist::Menus},      {"garage", &Tourist::Garage}, {"season", &Tourist::Season},
-    {"popups", &Tourist::Popups},    {"jump", &Tourist::Jump},     {"jump", &Tourist::FailedJump},
-    {"city", &Tourist::SpecialCity}, {"levels", &Tourist::Levels}, {"tester", &Tourist::Tester}};
+constexpr Chapter CHAPTERS[] = {{"launch", &Tourist::FirstLaunch}, {"menus", &Tourist::Menus},
+                                {"garage", &Tourist::Garage},      {"season", &Tourist::Season},
+                                {"popups", &Tourist::Popups},      {"jump", &Tourist::Jump},
+                                {"jump", &Tourist::FailedJump},    {"city", &Tourist::SpecialCity},
+                                {"levels", &Tourist::Levels},      {"tester", &Tourist::Tester}};
 
 }  // namespace
 
