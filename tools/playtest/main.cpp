@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   options.add_option("--data-dir", driver.facts.dataFolder, "In place of a new temporary folder")->type_name("DIR");
   options.add_option("--seed", driver.facts.seed, "The same seed and steps give the same run")->type_name("N");
   options.add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
+  options.add_option("--record", driver.recording, "Write the sound of the last launch to a WAV file")
+      ->type_name("FILE");
   options.parse_complete_callback([&] {
     driver.facts.screenSize = Desktop::ParseSize(size);
     std::filesystem::create_directories(driver.facts.dataFolder);

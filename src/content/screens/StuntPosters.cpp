@@ -12,7 +12,7 @@ namespace sky {
 namespace {
 
 constexpr Vec2 SIZE{1920, 1080};
-constexpr Int2 PIXELS{1440, 810};
+constexpr Int2 PIXELS{1280, 720};
 constexpr float HORIZON = 330;
 
 enum class Scenery { Islands, Skyline, Peaks };

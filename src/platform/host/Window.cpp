@@ -2,12 +2,21 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
 
 namespace sky {
 namespace {
+
+/// Left to itself the allocator learns to keep blocks of up to 32 MB, and pictures are painted in blocks that large.
+void ReturnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
 
 constexpr Int2 SMALLEST_SIZE{320, 240};
 
@@ -56,6 +65,7 @@ Window::~Window() {
 }
 
 void Window::Create(const WindowOptions& options, uint32_t flags) {
+  ReturnLargeBlocksToSystem();
   // The game is linked to the ES library, which goes with EGL and not with GLX.
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

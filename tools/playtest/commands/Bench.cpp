@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -153,15 +154,29 @@ void MeasureReloads(Driver& driver) {
   std::cout << fmt::format("Reloads loads={} rss_mb_before={:.0f} rss_mb={:.0f}\n", RELOADS, before, load(RELOADS));
 }
 
+/// In a process of its own, so that no scene's memory is counted for the next.
+void RunApart(Driver& driver, const Action& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    RunGuarded("Bench", work);
+    std::cout << std::flush;
+    const std::vector<std::string> faults = driver.TakeFaults();
+    for (const std::string& fault : faults) std::cerr << fault << '\n';
+    _exit(faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error("A measurement failed");
+}
+
 }  // namespace
 
 void Commands::Bench(Driver& driver, const std::string& only) {
   driver.printsLog = false;
   for (const Subject& subject : {RoutedLevel(LevelId::Season(0, 9)), RoutedLevel(LevelId::Season(1, 5)),
-                                 RoutedLevel(LevelId::Jump(0), 12), SpecialCity(), Garage()}) {
-    if (subject.name.starts_with(only)) Measure(driver, subject);
+                                 RoutedLevel(LevelId::Jump(4), 36), SpecialCity(), Garage()}) {
+    if (subject.name.starts_with(only)) RunApart(driver, [&] { Measure(driver, subject); });
   }
-  if (std::string_view("Reloads").starts_with(only)) MeasureReloads(driver);
+  if (std::string_view("Reloads").starts_with(only)) RunApart(driver, [&] { MeasureReloads(driver); });
 }
 
 }  // namespace sky

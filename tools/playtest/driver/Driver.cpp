@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "framework/GameStateManager.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scenes.h"
 #include "platform/vehicle/Waypoint.h"
@@ -85,6 +86,7 @@ const WaypointsContainer* NearestRoute(Vec3 position) {
 
 void Driver::Launch() {
   Relaunch();
+  if (!recording.empty()) AudioOutput::RecordTo(recording);
   LaunchGame();
 }
 

@@ -26,6 +26,8 @@ class Driver : public Harness {
  public:
   static constexpr float UNTIL_LIMIT = 60, DRIVE_LIMIT = 300;  // seconds
 
+  std::filesystem::path recording;  ///< a WAV file for the sound of each launch; empty for none
+
   /// Quits, and launches the game with `facts`. Its first scene loads in the first frame.
   void Launch();
   /// Plays a launch until its splash has gone, by tapping whatever it offers: consent, the brand chooser, the
