@@ -21,6 +21,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarDamage.h"
 #include "platform/vehicle/ThirdPersonCharacter.h"
+#include "shell/SoundManager.h"
 
 namespace sky {
 namespace {
@@ -55,6 +56,7 @@ void AddCabin(GameObject& root, const CarDimensions& dimensions) {
   components.door = door.GetTransform();
   components.sitPoint = frame.CreateChild("sitPoint", dimensions.seat).GetTransform();
   components.fireParticle = Effects::Fire(frame, "fireParticle", dimensions.engine);
+  components.deathSoundClips = {Assets<AudioClip>::Load("Sounds/DriverCry")};
   components.carSounds = {AddDoorSound(door, "Sounds/DoorClose"), AddDoorSound(door, "Sounds/DoorOpen")};
 }
 
@@ -95,8 +97,12 @@ void BuildCharacter(GameObject& root, int id) {
   auto& driver = root.Add<DriveVehicle>();
   driver.m_Animator = BuildCharacterModel(root, id);
   driver.SetEnabled(false);
-  root.Add<AudioSource>().SetEnabled(false);
-  root.Add<ThirdPersonCharacter>().SetEnabled(false);
+  auto& feet = root.Add<AudioSource>();
+  feet.SetEnabled(false);
+  auto& walker = root.Add<ThirdPersonCharacter>();
+  walker.SetEnabled(false);
+  walker.onFootstep.Subscribe(
+      &feet, [&feet] { feet.PlayOneShot(Assets<AudioClip>::Load("Sounds/Footstep"), SoundManager::Volume()); });
   root.Add<ThirdPersonUserControl>().SetEnabled(false);
 }
 

@@ -26,6 +26,10 @@ void ThirdPersonCharacter::FixedUpdate() {
   const float step = glm::min(glm::length(change), acceleration * Time::Delta());
   if (step > 1e-3f) body->SetVelocity(velocity + Normalized(change) * step);
   animator->SetFloat("Forward", glm::length(level));
+  if ((sinceFootstep += glm::length(level) * Time::Delta()) >= stride) {
+    sinceFootstep = 0;
+    onFootstep.Raise();
+  }
 
   if (wish == Vec3()) return;
   Transform& transform = GetTransform();

@@ -14,6 +14,9 @@ class ThirdPersonCharacter : public Component {
   float runSpeed = 6;       ///< m/s
   float acceleration = 30;  ///< m/s²
   float turnRate = 14;      ///< per second
+  float stride = 1.6f;      ///< metres from one footstep to the next
+
+  Event<> onFootstep;
 
   /// Level, in world space; a length of 1 is a full run. It holds until the next call.
   void Move(Vec3 direction) { wish = direction; }
@@ -26,6 +29,7 @@ class ThirdPersonCharacter : public Component {
   Ref<Rigidbody> body;
   Ref<Animator> animator;
   Vec3 wish;
+  float sinceFootstep = 0;  // metres
 };
 
 /// Steers the character on its object by the player's stick, as seen from the main camera.
