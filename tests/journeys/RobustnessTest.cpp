@@ -42,9 +42,12 @@ TEST_F(Robustness, NothingCanBeTappedOnceTheLoadingScreenIsOnItsWay) {
   ReachMenu();
   EnterLevel(*this, LevelId::Season(0, 0));
   Tap("skipbtn");
-  Tap("uiSelectCharacter/backBtn");
-  PressKey(Key::Enter);
-  PressKey(Key::Escape);
+  ASSERT_TRUE(RunUntil([] { return CanTap("uiSelectCharacter/backBtn"); }));
+  // Back, play and pause.
+  for (const Key key : {Key::Escape, Key::Enter, Key::Escape}) {
+    for (const bool isDown : {true, false}) Input::Post(KeyEvent{key, isDown});
+    RunFrames();
+  }
   Until(GameState::Main, 10);
 }
 

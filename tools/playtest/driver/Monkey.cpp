@@ -9,6 +9,7 @@
 #include "framework/GameStateManager.h"
 #include "framework/UIAnim.h"
 #include "gameplay/catalogue/GameDataManager.h"
+#include "gameplay/modes/JumpGameManager.h"
 #include "gameplay/modes/SPCityGameManager.h"
 #include "gameplay/progress/UserDataManager.h"
 #include "gameplay/vehicles/CarsManager.h"
@@ -172,6 +173,8 @@ void Monkey::Act() {
     driver.RunFor(random.Range(2, 6));
     Say("decline");
     driver.PressKey(Key::Escape);
+  } else if (state == GameState::Complete && random.Chance(0.3f)) {
+    driver.RunFor(random.Range(0, 10));  // the ways on show one after another
   } else {
     ActAnywhere();
   }
@@ -225,13 +228,13 @@ void Monkey::ActInPlay() {
     Say("lose a wheel");
     UIGamePlayManager::Test();
   };
-  const auto dawdle = [this] { driver.RunFor(random.Range(0, 20)); };
+  const auto dawdle = [this] { Dawdle(); };
   const auto holdKeys = [this] { HoldKeys(); };
   const auto swerve = [this] { Swerve(); };
   if (!PlayerVehicle::Active()->CanControl()) return Driver::CanTap("btnRepair") && random.Chance(0.05f) ? driver.Tap("btnRepair") : Wait();
   if (mood == Mood::Winning) return drive(60)();
   if (mood == Mood::Crashing) return DoOneOf(random, {{4, drive(8)}, {8, swerve}, {1, holdKeys}, {1, loseWheel}});
-  if (mood == Mood::Dawdling) return DoOneOf(random, {{1, drive(5)}, {4, dawdle}});
+  if (mood == Mood::Dawdling) return DoOneOf(random, {{1, drive(2)}, {1, dawdle}});
   DoOneOf(random, {{4, drive(10)}, {1, swerve}, {4, holdKeys}, {0.5f, loseWheel}});
 }
 
@@ -308,6 +311,15 @@ void Monkey::Swerve() {
   driver.RunFor(random.Range(0.2f, 1));
   Autopilot::PressKeys({.throttle = 1, .boost = 1});
   driver.RunFor(random.Range(1, 5));
+  Autopilot::PressKeys({});
+}
+
+void Monkey::Dawdle() {
+  Say("dawdle");
+  const JumpGameManager* jump = JumpGameManager::Current();
+  const float seconds = jump && jump->isStart ? jump->counterTime + 1 : random.Range(0, 10);
+  Autopilot::PressKeys({.handbrake = 1});
+  (void)driver.RunUntil([] { return GameStateManager::CurrentState() != GameState::Play; }, seconds);
   Autopilot::PressKeys({});
 }
 

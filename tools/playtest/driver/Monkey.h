@@ -60,6 +60,7 @@ class Monkey {
   void DragSomewhere();
   void HoldKeys();
   void Swerve();
+  void Dawdle();
   void Interrupt();
   void Resize();
   void ChangeServices();
