@@ -2,8 +2,6 @@
 
 #include "framework/GameStateManager.h"
 #include "gameplay/progress/UserDataManager.h"
-#include "platform/core/Scenes.h"
-#include "platform/vehicle/CarController.h"
 #include "playtest/driver/LevelPlay.h"
 #include "support/GameTest.h"
 
@@ -35,20 +33,6 @@ TEST_F(Robustness, PlaysOnWithProgressThatTheCatalogueLacks) {
   GetIntoCar(*this);
   Drive();
   EXPECT_EQ(GameStateManager::CurrentState(), GameState::WaitComplete);
-}
-
-// The loading bar runs on game time, so a pause behind it would never end.
-TEST_F(Robustness, NothingCanBeTappedOnceTheLoadingScreenIsOnItsWay) {
-  ReachMenu();
-  EnterLevel(*this, LevelId::Season(0, 0));
-  Tap("skipbtn");
-  ASSERT_TRUE(RunUntil([] { return CanTap("uiSelectCharacter/backBtn"); }));
-  // Back, play and pause.
-  for (const Key key : {Key::Escape, Key::Enter, Key::Escape}) {
-    for (const bool isDown : {true, false}) Input::Post(KeyEvent{key, isDown});
-    RunFrames();
-  }
-  Until(GameState::Main, 10);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ float Appeal(const Control& control) {
   const std::string& name = control.Name();
   if (name == "VersionInfo" || control.GetObject().GetInParents<DebugMode>()) return 0.02f;
   if (name == "btnPause") return SPCityGameManager::Current() ? 10 : 1;
-  for (const char* wayIn : {"btnPlay", "playBtn", "modeSkyvault", "modeFreeCity", "level", "btnResume", "btnNext"}) {
+  for (const char* wayIn : {"btnPlay", "playBtn", "modeSkyvault", "modeFreeCity", "level", "btnResume", "btnNext", "legacy", "btnTester"}) {
     if (name.starts_with(wayIn) && !SPCityGameManager::Current()) return 4;
   }
   return 1;
@@ -212,7 +212,7 @@ void Monkey::ActAnywhere() {
 
 void Monkey::ActInPlay() {
   if (!PlayerVehicle::Active()) {
-    if (random.Chance(0.2f)) return HoldKeys();
+    if (random.Chance(mood == Mood::Winning ? 0.2f : 0.6f)) return HoldKeys();
     if (!Driver::CanTap("getInVehicle") || random.Chance(0.3f)) WalkToCar(driver, AnyCarId(random));
     Say("get in");
     return driver.Tap(Driver::CanTap("tryCar") ? "tryCar" : "getInVehicle", 0.5f);
@@ -235,7 +235,7 @@ void Monkey::ActInPlay() {
   if (mood == Mood::Winning) return drive(60)();
   if (mood == Mood::Crashing) return DoOneOf(random, {{4, drive(8)}, {8, swerve}, {1, holdKeys}, {1, loseWheel}});
   if (mood == Mood::Dawdling) return DoOneOf(random, {{1, drive(2)}, {1, dawdle}});
-  DoOneOf(random, {{4, drive(10)}, {1, swerve}, {4, holdKeys}, {0.5f, loseWheel}});
+  DoOneOf(random, {{4, drive(10)}, {1, swerve}, {4, holdKeys}, {0.5f, loseWheel}, {1, [this] { driver.PressKey(Key::E); }}});
 }
 
 void Monkey::Wait() {

@@ -7,6 +7,7 @@
 #include "framework/GameStateManager.h"
 #include "gameplay/catalogue/GameDataManager.h"
 #include "gameplay/progress/UserDataManager.h"
+#include "gameplay/vehicles/CarComponents.h"
 #include "gameplay/vehicles/CharactersManager.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/Scenes.h"
@@ -46,6 +47,17 @@ bool CanMove() {
   return car ? car->CanControl() && Driver::CanTap("btnGas") : Driver::CanTap("stick");
 }
 
+bool IsOnItsBack() {
+  const CarController* car = PlayerVehicle::Active();
+  return car && car->GetTransform().Up().y < 0.3f && car->Speed() < 3;
+}
+
+bool IsSoundCarOutOfControl() {
+  const CarController* car = PlayerVehicle::Active();
+  const auto* components = car ? car->Get<CarComponents>() : nullptr;
+  return components && components->CurrentRepairState() != RepairState::Alert && !(car->CanControl() && car->IsEngineRunning());
+}
+
 /// Those that outlive scenes, and so can be left behind by one.
 int ShownPanels(NavigationType navigation) {
   if (!UIInstance::instance) return 0;
@@ -66,6 +78,7 @@ struct Passing {
   const char* what;
   double limitSeconds;
   bool (*holds)();
+  bool isUpToTesters = false;  ///< their tools can bring it about
 };
 
 constexpr Passing PASSING[] = {
@@ -73,12 +86,14 @@ constexpr Passing PASSING[] = {
      [] { return UILoading::instance && UILoading::instance->IsActiveAndEnabled(); }},
     {Finding::Kind::Error, "The clock stands still outside the pause", 30,
      [] { return !IsIn(GameState::Pause) && Time::Scale() == 0; }},
-    // The debug panel's slow motion sets the clock whatever the state.
     {Finding::Kind::Error, "The clock runs in the pause", 2,
-     [] { return IsIn(GameState::Pause) && Time::Scale() > 0 && !DebugMode::IsOn(); }},
-    {Finding::Kind::Error, "An MREC lies over the road", 10, [] { return CanMove() && Driver::IsShown("MrecAd"); }},
+     [] { return IsIn(GameState::Pause) && Time::Scale() > 0; }, true},
+    {Finding::Kind::Error, "An MREC is left behind", 10, [] { return (CanMove() || IsIn(GameState::Ready)) && Driver::IsShown("MrecAd"); }},
     {Finding::Kind::Error, "A panel lies over the level", 3, [] { return (IsIn(GameState::Ready) || CanMove()) && IsAnyPanelShown(); }},
     {Finding::Kind::Error, "Two screens lie over each other", 1, [] { return ShownPanels(NavigationType::Screen) > 1; }},
+    // The pause screen is a way out of these, but not one that a player should need.
+    {Finding::Kind::Error, "The car lies on its back", 20, [] { return CanMove() && IsOnItsBack(); }},
+    {Finding::Kind::Error, "A sound car does not obey", 20, [] { return IsIn(GameState::Play) && IsSoundCarOutOfControl(); }},
     {Finding::Kind::Error, "The player falls for ever", 10,
      [] { return CanMove() && PlayerTransform() && !(PlayerTransform()->Position().y > ABYSS); }},
 };
@@ -141,8 +156,9 @@ double Watchdog::StalledSeconds() const { return Time::UnscaledNow() - lastChang
 
 std::optional<Finding> Watchdog::LookForOverdue() {
   const double now = Time::UnscaledNow();
-  for (const auto& [kind, what, limitSeconds, holds] : PASSING) {
-    if (!holds()) {
+  hasSeenDebugMode |= DebugMode::IsOn();
+  for (const auto& [kind, what, limitSeconds, holds, isUpToTesters] : PASSING) {
+    if (!holds() || (isUpToTesters && hasSeenDebugMode)) {
       since.erase(what);
     } else if (now - since.try_emplace(what, now).first->second > limitSeconds) {
       return Finding{kind, what};

@@ -30,6 +30,7 @@ class Watchdog {
   double lastChange = 0;
   std::string lastPlace;
   double lastMove = 0;
+  bool hasSeenDebugMode = false;
   std::map<const char*, double> since;  // when each passing condition that holds now began
 };
 
