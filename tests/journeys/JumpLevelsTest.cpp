@@ -5,6 +5,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/vehicle/Waypoint.h"
 #include "playtest/driver/LevelPlay.h"
+#include "shell/DataManager.h"
 #include "support/AdSupport.h"
 #include "support/GameTest.h"
 
@@ -13,15 +14,21 @@ namespace {
 
 constexpr int JUMP_LEVELS = 6;
 constexpr int FASTEST_CAR = 7;
+constexpr float FLAT_OUT = 1000;  // km/h
 
 class JumpRun : public GameTest {
  protected:
-  JumpRun() { ReachMenu(); }
+  JumpRun() {
+    ReachMenu();
+    DataManager::GameConfig().adInterOnComplete = false;
+  }
 
   static JumpGameManager& Game() { return *Ref<JumpGameManager>(JumpGameManager::Current()); }
 
+  enum class Nitro { Unused, AsAdvised, Endless };
+
   /// Follows the route, braking on the last stretch so as to leave the lip at no more than `lipSpeed` km/h.
-  void JumpAt(float lipSpeed, bool hasEndlessNitro = false) {
+  void JumpAt(float lipSpeed, Nitro nitro = Nitro::AsAdvised, float steerInAir = 0) {
     constexpr float BRAKING_RUN = 260;
     const auto& waypoints = *Scenes::FindFirst<WaypointsContainer>();
     const Vec3 lip = Scenes::FindObject("Lip")->GetTransform().Position();
@@ -29,7 +36,9 @@ class JumpRun : public GameTest {
     Autopilot autopilot(waypoints);
     const auto hasLanded = [&] {
       CarInputs inputs = autopilot.Decide(car);
-      if (hasEndlessNitro) {
+      if (Game().isJumping) inputs.steer = steerInAir;
+      if (nitro == Nitro::Unused) inputs.boost = 0;
+      if (nitro == Nitro::Endless) {
         car.SetNitro(CarController::FULL_NITRO);
         inputs.boost = inputs.throttle;
       }
@@ -57,22 +66,30 @@ class JumpRun : public GameTest {
 
 class JumpLevel : public JumpRun, public testing::WithParamInterface<int> {};
 
-TEST_P(JumpLevel, TheFirstCarCanEarnEachGrade) {
-  const std::pair<float, FinishType> runs[] = {
-      {110, FinishType::NotBad}, {190, FinishType::Great}, {1000, FinishType::Excellent}};
-  for (const auto& [lipSpeed, grade] : runs) {
+TEST_P(JumpLevel, TheFirstCarCanEarnEachGradeAndNeedsNitroForTheBest) {
+  const struct {
+    float lipSpeed;
+    Nitro nitro;
+    FinishType grade;
+  } runs[] = {{110, Nitro::Unused, FinishType::NotBad},
+              {FLAT_OUT, Nitro::Unused, FinishType::Great},
+              {FLAT_OUT, Nitro::AsAdvised, FinishType::Excellent}};
+  for (const auto& [lipSpeed, nitro, grade] : runs) {
     StartLevel(*this, LevelId::Jump(GetParam()));
-    JumpAt(lipSpeed);
+    JumpAt(lipSpeed, nitro);
     EXPECT_EQ(Game().GetFinishType(), grade) << Game().Distance() << " m from " << lipSpeed << " km/h";
   }
   EXPECT_EQ(UserDataManager::Instance()->GetHighestJumpModeLevel(), std::min(GetParam() + 1, JUMP_LEVELS - 1));
 }
 
-TEST_P(JumpLevel, TheLongestJumpComesToRest) {
+TEST_P(JumpLevel, TheLongestJumpComesToRestOnTheFieldOrBesideIt) {
   GiveCar(FASTEST_CAR);
-  StartLevel(*this, LevelId::Jump(GetParam()));
-  JumpAt(1000, true);
-  Until(GameState::Complete, 30);
+  for (const float steer : {0.0f, 1.0f}) {
+    StartLevel(*this, LevelId::Jump(GetParam()));
+    JumpAt(FLAT_OUT, Nitro::Endless, steer);
+    Tap("UILevelCompleteJumpMode/btnHome", 30);
+    Until(GameState::Main);
+  }
 }
 
 TEST_P(JumpLevel, FallingOffBeforeTheLipFails) {
@@ -86,13 +103,23 @@ TEST_P(JumpLevel, FallingOffBeforeTheLipFails) {
 
 INSTANTIATE_TEST_SUITE_P(CarJump, JumpLevel, testing::Range(0, JUMP_LEVELS));
 
+TEST_F(JumpRun, TheBonusLeadsIntoTheNextLevel) {
+  for (const char* name : {"btnPlay", "modeCarJump"}) Tap(name);
+  ChooseCharacter(*this);
+  GetIntoCar(*this);
+  JumpAt(FLAT_OUT);
+  Tap("UILevelCompleteJumpMode/btnNext", 30);
+  Tap("btnMissout", 10);
+  Until("JUMP_LV1", 20);
+}
+
 TEST_F(JumpRun, ARevivePaidInTimeGivesThirtySeconds) {
   Dawdle();
   Tap("btnRevive");
   WatchAd(*this);
   EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
   EXPECT_NEAR(Game().counterTime, Constant::REVIVE_TIME_BONUS, 1);
-  JumpAt(1000);
+  JumpAt(FLAT_OUT);
   EXPECT_EQ(GameStateManager::CurrentState(), GameState::WaitComplete);
 }
 

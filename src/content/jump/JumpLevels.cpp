@@ -10,8 +10,11 @@
 #include "content/track/TrackModels.h"
 #include "content/track/TrackRoad.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/levels/LevelTriggers.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/Waypoint.h"
 
 namespace sky {
@@ -29,7 +32,9 @@ constexpr struct {
 } JUMP;
 
 /// The things to smash are toys for giants, or a car in flight would never meet one.
-constexpr float TARGET_SCALE = 2.4f;
+constexpr float TARGET_SCALE = 1.5f;
+/// They are seen from the lip, to be aimed at.
+constexpr float TARGET_DRAW_DISTANCE = 520;
 
 Vec2 GateSize(const TrackSample& sample) { return {2 * (sample.halfWidth + JUMP.gateMargin), JUMP.gateHeight}; }
 
@@ -56,6 +61,9 @@ void AddTargets(GameObject& parent, const JumpArena& arena, const JsonEntry& ent
       GameObject& holder = parent.CreateChild("Targets", arena.FieldPoint(place.y, 0) + RIGHT * place.x);
       holder.GetTransform().SetLocalScale(Vec3(TARGET_SCALE));
       AddPropFormation(holder, target, {});
+      for (Renderer* part : holder.GetAllInChildren<Renderer>(true)) part->drawDistance = TARGET_DRAW_DISTANCE;
+      // A car may come to rest on a heap of them.
+      for (Collider* solid : holder.GetAllInChildren<BoxCollider>(true)) solid->GetObject().Add<CityGroundController>();
     }
   }
 }

@@ -69,29 +69,35 @@ void AddLettering(MeshBuilder& mesh, Vec3 middle, Vec3 right, Vec3 up) {
 /// The numerals on the ground beyond a line, and a board at either end of it.
 void AddDistanceMarks(GameObject& parent, const JumpArena& arena, int length, MeshBuilder& solids) {
   const auto line = static_cast<float>(length);
-  MeshBuilder lettering;
+  MeshBuilder onGround, onBoards;
   const float shrink = std::min(1.0f, 0.6f + line / 1000);
   const Vec2 half = FIELD.numerals * shrink / 2.0f;
-  AddLettering(lettering, arena.FieldPoint(line, 0) + Vec3(0, FIELD.numeralLift, half.y), RIGHT * half.x,
+  AddLettering(onGround, arena.FieldPoint(line, 0) + Vec3(0, FIELD.numeralLift, half.y), RIGHT * half.x,
                FORWARD * half.y);
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 foot = arena.FieldPoint(line, side) + RIGHT * (side * (FIELD.board.x / 2 + 8));
     const Vec3 middle = foot + UP * (FIELD.boardFoot + FIELD.board.y / 2);
-    solids.Paint(Swatch::NAVY).At(middle, {}, [&] { solids.Extrude(RectOutline({}, FIELD.board, 2), -0.6f, 0); });
+    solids.Paint(Swatch::NAVY).At(middle, {}, [&] { solids.Extrude(RectOutline({}, FIELD.board, 2), -1, 1); });
     solids.Paint(ZoneColor(line));
-    solids.At(middle, {}, [&] { solids.Extrude(RectOutline({}, FIELD.board + 2.6f, 2.8f), 0, 1); });
+    solids.At(middle, {}, [&] { solids.Extrude(RectOutline({}, FIELD.board + 2.6f, 2.8f), -0.4f, 0.4f); });
     for (const float x : {-9.0f, 9.0f}) {
-      solids.Paint(Swatch::IVORY).Beam(foot + Vec3(x, 0, 0.5f), foot + Vec3(x, FIELD.boardFoot, 0.5f), {1.4f, 1});
+      solids.Paint(Swatch::IVORY).Beam(foot + RIGHT * x, foot + Vec3(x, FIELD.boardFoot, 0), {1.4f, 1});
     }
-    AddLettering(lettering, middle - FORWARD, RIGHT * FIELD.board.x / 2.0f, UP * FIELD.board.y / 2.0f);
+    // On both faces, since the result screen looks back up the field.
+    for (const float face : {-1.0f, 1.0f}) {
+      AddLettering(onBoards, middle + FORWARD * (1.4f * face), RIGHT * (-face * FIELD.board.x / 2),
+                   UP * FIELD.board.y / 2.0f);
+    }
   }
   const TextStyle style{.size = 220, .lineSpacing = 1, .outlineWidth = 9, .outlineColor = Swatch::NAVY};
-  const Material paint{.texture = TextTexture(std::to_string(length), {512, 256}, style),
-                       .isUnlit = true,
-                       .blend = Blend::Alpha,
-                       .isDecal = true};
-  parent.CreateChild(fmt::format("Numerals {}", length))
-      .Add<MeshRenderer>(lettering.Build(), std::make_shared<Material>(paint));
+  const auto texture = TextTexture(std::to_string(length), {512, 256}, style);
+  const auto add = [&](const MeshBuilder& lettering, bool isUnlit) {
+    const Material paint{.texture = texture, .isUnlit = isUnlit, .blend = Blend::Alpha, .isDecal = true};
+    parent.CreateChild(fmt::format("Numerals {}", length))
+        .Add<MeshRenderer>(lettering.Build(), std::make_shared<Material>(paint));
+  };
+  add(onGround, false);  // takes the car's shadow
+  add(onBoards, true);
 }
 
 constexpr int STAND_TIERS = 5;
@@ -150,7 +156,8 @@ void AddStands(GameObject& parent, const JumpArena& arena, const TrackPalette& p
   const float last = arena.theme == ArenaTheme::Stadium ? JumpArena::FIELD_LENGTH : 600;
   for (float length = 2.5f * FIELD.lineSpacing; length < last; length += FIELD.lineSpacing) {
     // Turned a little towards the lip.
-    for (const float side : {-1.0f, 1.0f}) add(arena.FieldPoint(length, side) + RIGHT * (side * FIELD.standGap), side * 80);
+    for (const float side : {-1.0f, 1.0f})
+      add(arena.FieldPoint(length, side) + RIGHT * (side * FIELD.standGap), side * 80);
   }
   for (const float across : {-0.72f, 0.0f, 0.72f}) {
     add(arena.FieldPoint(JumpArena::LENGTH - 50, across), across * 12);

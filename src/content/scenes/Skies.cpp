@@ -127,10 +127,22 @@ Sky Night() {
           .seaColor = Color::Hex(0x161C5C)};
 }
 
+Sky Floodlit() {
+  Sky sky = Night();
+  sky.horizon = Color::Hex(0x7A3FB4);
+  sky.sunElevation = 62;
+  sky.sunHeading = 200;
+  sky.sunLight = {0.42f, 0.40f, 0.30f};
+  sky.skyLight = {0.62f, 0.62f, 0.78f};
+  sky.groundLight = {0.56f, 0.48f, 0.66f};
+  sky.hazeDistance = 1900;
+  return sky;
+}
+
 Sky Named(std::string_view name) {
   constexpr std::pair<std::string_view, Sky (*)()> SKIES[] = {
       {"dawn", Dawn},     {"morning", Morning}, {"noon", Noon}, {"tropical", Tropical}, {"alpine", Alpine},
-      {"golden", Golden}, {"sunset", Sunset},   {"dusk", Dusk}, {"night", Night}};
+      {"golden", Golden}, {"sunset", Sunset},   {"dusk", Dusk}, {"night", Night},       {"floodlit", Floodlit}};
   for (const auto& [skyName, make] : SKIES) {
     if (skyName == name) return make();
   }

@@ -17,6 +17,7 @@ Sky Golden();    ///< late afternoon, over the sea
 Sky Sunset();    ///< orange and violet, over the sea
 Sky Dusk();      ///< indigo and magenta, over clouds
 Sky Night();     ///< moonlight, over the sea
+Sky Floodlit();  ///< night, with everything near as bright as by day
 
 /// By its name in lower case, such as "sunset". Throws when there is none.
 Sky Named(std::string_view name);
