@@ -1,14 +1,16 @@
 #include <fstream>
 
 #include "framework/GameStateManager.h"
+#include "gameplay/levels/LevelManager.h"
 #include "gameplay/progress/UserDataManager.h"
+#include "gameplay/vehicles/CharactersManager.h"
 #include "playtest/driver/LevelPlay.h"
-#include "support/GameTest.h"
+#include "support/LevelTest.h"
 
 namespace sky {
 namespace {
 
-using Robustness = GameTest;
+using Robustness = LevelTest;
 
 TEST_F(Robustness, PlaysOnWithProgressThatTheCatalogueLacks) {
   Quit();
@@ -33,6 +35,24 @@ TEST_F(Robustness, PlaysOnWithProgressThatTheCatalogueLacks) {
   GetIntoCar(*this);
   Drive();
   EXPECT_EQ(GameStateManager::CurrentState(), GameState::WaitComplete);
+}
+
+TEST_F(Robustness, ACharacterThatWalksOffTheRoadComesBackToItsCar) {
+  Arrive([](GameObject& level) { level.GetInChildren<SavePointController>(true)->GetTransform().SetPosition(FORWARD * 60.0f); });
+  DriveTo(5);
+  PressKey(Key::E);
+  RunFor(2);
+  const Transform& character = CharactersManager::instance->selectedCharacter->GetTransform();
+  SetKey(Key::Left, true);
+  RunFor(1);
+  SetKey(Key::Left, false);
+  // The camera has swung round behind the character.
+  SetKey(Key::Up, true);
+  ASSERT_TRUE(RunUntil([&] { return character.Position().y < -5; }));
+  SetKey(Key::Up, false);
+  RunFor(4);
+  EXPECT_NEAR(character.Position().y, 0, 0.1f);
+  EXPECT_TRUE(CanTap("getInVehicle"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scenes.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ThirdPersonCharacter.h"
 #include "platform/widgets/Button.h"
@@ -112,15 +113,30 @@ void DriveVehicle::TakeOver(CarController& car) {
 
 void DriveVehicle::GetOutCar() {
   GetObject().SetParent(&CharactersManager::instance->GetObject());
-  // Upright, however the car lies.
-  GetTransform().SetPose(
-      {PlaceToStepOut(sitPoint->Position(), door->Position()), LookRotation(ProjectOnPlane(door->Forward(), UP))});
+  StandBesideCar();
   SetOnFoot(true);
   m_Animator->SetBool("DriveCar", false);
   PlayDoorSound(carComponents->carSounds.openDoor);
   UIGamePlayManager::Instance->SwitchControl(true);
 
   if (CarController* car = PlayerVehicle::Active()) HandBack(*car);
+}
+
+void DriveVehicle::StandBesideCar() {
+  // Upright, however the car lies.
+  GetTransform().SetPose(
+      {PlaceToStepOut(sitPoint->Position(), door->Position()), LookRotation(ProjectOnPlane(door->Forward(), UP))});
+}
+
+// A character that got out beyond the blocker can walk off the road, and only cars are respawned.
+void DriveVehicle::Update() {
+  constexpr float LOST_DEPTH = 15;  // metres below the car
+  constexpr float LOST_SPEED = 15;  // m/s downwards
+  if (!carComponents || GetTransform().Position().y > door->Position().y - LOST_DEPTH) return;
+  Rigidbody& body = Require<Rigidbody>();
+  if (body.Velocity().y > -LOST_SPEED) return;
+  StandBesideCar();
+  body.SetVelocity({});
 }
 
 void DriveVehicle::HandBack(CarController& car) {

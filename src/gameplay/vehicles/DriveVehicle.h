@@ -27,6 +27,8 @@ class DriveVehicle : public Component {
   void OnTriggerExit(Collider& other) override;
 
  private:
+  void Update() override;
+  void StandBesideCar();
   /// The car whose door trigger that is, when this is the player's character.
   CarComponents* CarOfDoor(const Collider& collider) const;
   void TakeOver(CarController& car);

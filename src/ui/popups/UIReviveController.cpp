@@ -64,8 +64,6 @@ void UIRevivePopup::ListenerRevive() {
     GameStateManager::Play();
   };
   AdsManager::ShowVideoReward(WhileAlive(onResult), "Revive", "default");
-  // At once, because the timer may have its turn in this frame before this popup does.
-  Update();
 }
 
 void UIReviveController::OnOpened() {

@@ -234,7 +234,7 @@ void Monkey::ActInPlay() {
   if (!PlayerVehicle::Active()->CanControl()) return Driver::CanTap("btnRepair") && random.Chance(0.05f) ? driver.Tap("btnRepair") : Wait();
   if (mood == Mood::Winning) return drive(60)();
   if (mood == Mood::Crashing) return DoOneOf(random, {{4, drive(8)}, {8, swerve}, {1, holdKeys}, {1, loseWheel}});
-  if (mood == Mood::Dawdling) return DoOneOf(random, {{1, drive(2)}, {1, dawdle}});
+  if (mood == Mood::Dawdling) return DoOneOf(random, {{1, drive(JumpGameManager::Current() ? 2 : 20)}, {1, dawdle}});
   DoOneOf(random, {{4, drive(10)}, {1, swerve}, {4, holdKeys}, {0.5f, loseWheel}, {1, [this] { driver.PressKey(Key::E); }}});
 }
 
