@@ -103,6 +103,24 @@ TEST_P(JumpLevel, FallingOffBeforeTheLipFails) {
 
 INSTANTIATE_TEST_SUITE_P(CarJump, JumpLevel, testing::Range(0, JUMP_LEVELS));
 
+TEST_F(JumpRun, ACarThatCreepsOverTheLipCannotBackOutOfItsJump) {
+  StartLevel(*this, LevelId::Jump(0));
+  const Vec3 lip = Scenes::FindObject("Lip")->GetTransform().Position();
+  CarController& car = *PlayerVehicle::Active();
+  Autopilot autopilot(*Scenes::FindFirst<WaypointsContainer>());
+  const auto hasLeft = [&] {
+    const float toGo = glm::distance(car.GetTransform().Position(), lip);
+    const bool isTooFast = car.Speed() > 3 + toGo;
+    Autopilot::PressKeys({.throttle = isTooFast ? 0.0f : 1.0f,
+                          .brake = isTooFast && toGo > 12 ? 1.0f : 0.0f,
+                          .steer = autopilot.Decide(car).steer});
+    return Game().isJumping || Game().isTriggered;
+  };
+  ASSERT_TRUE(RunUntil(hasLeft, 120));
+  Autopilot::PressKeys({.brake = 1});
+  Until(GameState::WaitComplete, 10);
+}
+
 TEST_F(JumpRun, TheBonusLeadsIntoTheNextLevel) {
   for (const char* name : {"btnPlay", "modeCarJump"}) Tap(name);
   ChooseCharacter(*this);

@@ -25,7 +25,11 @@ constexpr struct {
   float startGate = 8;
   float gateMargin = 12;  // on either side of the road
   float gateHeight = 30;
-  float lipOverhang = 3;  // so that a car which touches the lip's trigger is already on its way down
+  /// Of the lip's trigger: a car that touches it must have no wheel left on the road, or it could back away with the
+  /// count-down stopped and its time in the air running.
+  float lipOverhang = 6.5f;
+  float netDrop = 12;  // a second trigger under the lip, for a car too slow to reach the first
+  float netLength = 30;
   float chevronRun = 110;
   float chevronSpacing = 14;
   float seaDepth = 3;
@@ -41,7 +45,10 @@ Vec2 GateSize(const TrackSample& sample) { return {2 * (sample.halfWidth + JUMP.
 void AddLip(GameObject& parent, const TrackLayout& layout) {
   const TrackPath& path = layout.path;
   const TrackSample& lip = path.Samples().back();
-  AddJumpLip(parent, {lip.pose.position + lip.Forward() * JUMP.lipOverhang, lip.pose.rotation}, GateSize(lip));
+  // The object itself stays on the edge, from which both the jump and the field's lines are measured.
+  GameObject& trigger = AddJumpLip(parent, lip.pose, GateSize(lip));
+  trigger.Require<BoxCollider>().center.z += JUMP.lipOverhang;
+  AddTrigger<BoxCollider>(trigger, Vec3(GateSize(lip).x, 2, JUMP.netLength), -UP * JUMP.netDrop);
 
   MeshBuilder mesh;
   for (float back = JUMP.chevronSpacing; back < JUMP.chevronRun; back += JUMP.chevronSpacing) {

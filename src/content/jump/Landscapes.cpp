@@ -196,7 +196,7 @@ const Landscape& LandscapeOf(ArenaTheme theme) {
                      {ModelHill, Far, 34, {0.9f, 2}},
                      {ModelTree, Fieldside, 70, {0.9f, 1.5f}},
                      {ModelHaystack, Fieldside, 24},
-                     {ModelTree, Anywhere, 130, {1, 1.7f}}}},
+                     {ModelTree, Anywhere, 90, {1, 1.7f}}}},
       {.plots = Colors({0xF0D08E, 0xEBC682, 0xF3D89C, 0xE6BE7A}),
        .isIsland = true,
        .landmarks = {{ModelScenery<SceneryKind::Islands>, Far, 14, {1, 2.2f}},
