@@ -97,7 +97,11 @@ TriggerActiveRigid& AddSleepingProp(GameObject& parent, Prop prop, const Pose& p
 }  // namespace
 
 GameObject& AddCoin(GameObject& parent, const Pose& pose) {
-  return AddPickup<ItemCollectableCoinController>(parent, Prop::Coin, pose, Color::Hex(0xFFB703), "Coin").GetObject();
+  auto& pickup = AddPickup<ItemCollectableCoinController>(parent, Prop::Coin, pose, Color::Hex(0xFFB703), "Coin");
+  auto& icons = pickup.GetObject().Add<SpawnIconMoneyController>();
+  icons.iconAmount = 1;
+  pickup.OnCollected.Subscribe(&icons, &SpawnIconMoneyController::SpawnIcon);
+  return pickup.GetObject();
 }
 
 GameObject& AddNitro(GameObject& parent, const Pose& pose) {

@@ -24,9 +24,6 @@ class CameraBrain : public Component {
   /// below.
   float narrowestAspect = 0;
 
-  VirtualCamera* Live() const { return live.Get(); }
-  bool IsBlending() const { return blendProgress < 1; }
-
  private:
   struct Shot {
     Pose pose;

@@ -19,8 +19,6 @@ constexpr std::string_view LANGUAGE_SETTING = "Language";
 /// For each key, its texts in the order of `LANGUAGES`.
 using Table = std::map<std::string, std::array<std::string, LANGUAGES.size()>, std::less<>>;
 
-RunLocal<Event<>> languageChanged;
-
 Table ReadTable() {
   Table table;
   for (const std::string& file : ListAssetFiles("text")) {
@@ -65,10 +63,7 @@ void SetCurrentLanguage(std::string_view name) {
   SettingsStore::SetString(LANGUAGE_SETTING, LANGUAGES[IndexOf(name)].name);
   SettingsStore::Save();
   for (LocalizedText* text : std::vector(Registry<LocalizedText>::All())) text->Refresh();
-  languageChanged->Raise();
 }
-
-Event<>& OnLanguageChanged() { return *languageChanged; }
 
 bool HasKey(std::string_view key) { return GetTable().contains(key); }
 

@@ -30,7 +30,6 @@ std::string CurrentLanguage();
 bool HasLanguage(std::string_view name);
 /// Does nothing for a language that there is not.
 void SetCurrentLanguage(std::string_view name);
-Event<>& OnLanguageChanged();
 
 bool HasKey(std::string_view key);
 /// The text in the current language, with "{0}", "{1}"... replaced by the arguments.

@@ -95,7 +95,6 @@ class MeshCollider : public Collider {
   /// The convex hull of the points.
   explicit MeshCollider(std::vector<Vec3> hullPoints);
 
-  bool IsConvex() const { return isConvex; }
   void SetConvex(bool value);
 
  private:

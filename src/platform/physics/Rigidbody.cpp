@@ -96,7 +96,6 @@ glm::mat3 Rigidbody::InverseInertia() const {
   return {FromBullet(tensor[0]), FromBullet(tensor[1]), FromBullet(tensor[2])};
 }
 
-void Rigidbody::AddForce(Vec3 force) { AddForceAtPosition(force, WorldCenterOfMass()); }
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 point) { AddImpulseAtPosition(force * Time::FIXED_STEP, point); }
 
 void Rigidbody::AddImpulseAtPosition(Vec3 impulse, Vec3 point) {

@@ -45,7 +45,6 @@ class Rigidbody : public Component {
   glm::mat3 InverseInertia() const;
 
   // Forces, in newtons, act for the next step.
-  void AddForce(Vec3 force);
   void AddForceAtPosition(Vec3 force, Vec3 point);
   void AddImpulseAtPosition(Vec3 impulse, Vec3 point);
 

@@ -41,10 +41,6 @@ Tween Fade(Graphic& target, float alpha, float duration) {
   return ToProperty(target, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
 }
 
-Tween Tint(Graphic& target, Color color, float duration) {
-  return ToProperty(target, &Graphic::GetColor, &Graphic::SetColor, color, duration);
-}
-
 Tween Fill(Image& target, float fillAmount, float duration) {
   return ToProperty(target, &Image::FillAmount, &Image::SetFillAmount, fillAmount, duration);
 }

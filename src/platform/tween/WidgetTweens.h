@@ -21,7 +21,6 @@ Tween AnchorPosY(RectTransform& target, float y, float duration);
 Tween Fade(CanvasGroup& target, float alpha, float duration);
 /// Of an image or a text.
 Tween Fade(Graphic& target, float alpha, float duration);
-Tween Tint(Graphic& target, Color color, float duration);
 Tween Fill(Image& target, float fillAmount, float duration);
 Tween SliderValue(Slider& target, float value, float duration);
 

@@ -23,7 +23,6 @@ class ChaseCamera : public Component {
 
   /// Vertical, in degrees.
   float FieldOfView() const { return fieldOfView; }
-  Mode GetMode() const { return mode; }
   void SetMode(Mode value);
   /// Back to the chase, straight behind the car with no easing.
   void ResetCamera();

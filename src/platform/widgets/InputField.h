@@ -22,7 +22,6 @@ class InputField final : public Control {
   const std::string& GetText() const { return text; }
   /// Raises `onValueChanged` when that changes it.
   void SetText(std::string_view value);
-  bool IsFocused() const { return isFocused; }
 
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;

@@ -65,7 +65,6 @@ class RectTransform final : public Component {
   Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
   Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
   void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-  void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
   void SetOffsets(Vec2 min, Vec2 max);
 
   /// Puts both anchors and the pivot on one point, such as `Anchor::TOP_LEFT`.

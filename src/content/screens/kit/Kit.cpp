@@ -172,10 +172,6 @@ Widget& Grid(Widget& parent, std::string name, Place place, int columns, Vec2 ce
   return grid;
 }
 
-Widget& ScrollRow(Widget& parent, std::string name, Place place, float spacing) {
-  return Scrolling(parent, std::move(name), place, LayoutKind::Row, spacing);
-}
-
 Widget& ScrollColumn(Widget& parent, std::string name, Place place, float spacing) {
   return Scrolling(parent, std::move(name), place, LayoutKind::Column, spacing);
 }

@@ -85,7 +85,6 @@ Widget& Column(Widget& parent, std::string name, Place place = {}, float spacing
 Widget& Grid(Widget& parent, std::string name, Place place, int columns, Vec2 cellSize, float spacing = 24);
 
 // Scrolling lists. They return the content to put the items in, named `name`; its parent has the `ScrollList`.
-Widget& ScrollRow(Widget& parent, std::string name, Place place, float spacing = 24);
 Widget& ScrollColumn(Widget& parent, std::string name, Place place, float spacing = 20);
 /// Scrolls vertically, with as many columns as fit.
 Widget& ScrollGrid(Widget& parent, std::string name, Place place, Vec2 cellSize, float spacing = 24);
