@@ -27,8 +27,8 @@ TEST_F(Robustness, PlaysOnWithProgressThatTheCatalogueLacks) {
   ReachMenu();
   EXPECT_EQ(UserDataManager::Instance()->GetUserCoin(), 123);
 
-  for (const char* name : {"btnGarage", "btnCharacter", "UIGara/btnBack", "btnPlay", "modeSkyvault", "level1",
-                           "UILevelDetail/playBtn"}) {
+  for (const char* name :
+       {"btnGarage", "btnCharacter", "UIGara/btnBack", "btnPlay", "modeSkyvault", "level1", "UILevelDetail/playBtn"}) {
     Tap(name);
   }
   ChooseCharacter(*this);
@@ -38,7 +38,9 @@ TEST_F(Robustness, PlaysOnWithProgressThatTheCatalogueLacks) {
 }
 
 TEST_F(Robustness, ACharacterThatWalksOffTheRoadComesBackToItsCar) {
-  Arrive([](GameObject& level) { level.GetInChildren<SavePointController>(true)->GetTransform().SetPosition(FORWARD * 60.0f); });
+  Arrive([](GameObject& level) {
+    level.GetInChildren<SavePointController>(true)->GetTransform().SetPosition(FORWARD * 60.0f);
+  });
   DriveTo(5);
   PressKey(Key::E);
   RunFor(2);

@@ -15,7 +15,7 @@ namespace {
 // Metres.
 constexpr struct {
   float cell = 100;
-  float lane = 7;       // between two plots
+  float lane = 7;         // between two plots
   float outskirts = 900;  // of patterned land beyond the walls
   float horizon = 5000;
   float wallHeight = 9;

@@ -24,14 +24,16 @@ JumpArena::JumpArena(const JsonEntry& entry, const TrackPath& path)
     : theme(entry.Get<ArenaTheme>("theme")), lipHeight(ReadWithin(entry, "lipHeight", 20, 85)) {
   const TrackSample& lip = path.Samples().back();
   pose = {lip.pose.position - UP * lipHeight, lip.Heading()};
-  if (path.LowestHeight() < pose.position.y + ARENA.leastClearance) entry["lipHeight"].Fail("the road meets the ground");
+  if (path.LowestHeight() < pose.position.y + ARENA.leastClearance)
+    entry["lipHeight"].Fail("the road meets the ground");
 
   const auto addPlace = [this](Vec3 point) {
     const Vec3 local = glm::conjugate(pose.rotation) * (point - pose.position);
     runIn.emplace_back(local.x, local.z);
   };
   addPlace(-FORWARD * START_AREA_LENGTH / 2.0f);
-  for (float distance = 0; distance < path.Length(); distance += ARENA.roadRoom) addPlace(path.PoseAt(distance).position);
+  for (float distance = 0; distance < path.Length(); distance += ARENA.roadRoom)
+    addPlace(path.PoseAt(distance).position);
 
   Vec2 low(-FieldHalfWidth(FIELD_LENGTH), 0), high = -low;
   for (const Vec2& place : runIn) low = glm::min(low, place), high = glm::max(high, place);

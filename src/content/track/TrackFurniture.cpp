@@ -140,7 +140,8 @@ Pose InFlight(const TrackPath& path, const TrackItem& item, float metres) {
 void AddCoinArc(GameObject& parent, const TrackPath& path, const TrackItem& item) {
   item.entry.AllowOnly({"put", "x", "count"});
   for (int i = ReadCount(item.entry, 6); i > 0; --i) {
-Enlarge(AddCoin(parent, InFlight(path, item, FURNITURE.arcSpacing * i)), PICKUP_SCALE);}
+    Enlarge(AddCoin(parent, InFlight(path, item, FURNITURE.arcSpacing * i)), PICKUP_SCALE);
+  }
 }
 
 void AddHoop(GameObject& parent, const TrackLayout& layout, const TrackItem& item) {
@@ -226,12 +227,13 @@ void AddCamera(GameObject& parent, const TrackPath& path, const TrackItem& item)
   const TrackSample from = path.At(item.distance);
   const bool follows = entry.Get("follows", false);
   const auto eye = entry.Get<Vec3>("eye");
-  AddLevelCamera(parent, {.from = from.pose,
-                          .to = path.PoseAt(item.distance + ReadWithin(entry, "length", 10, 1000)),
-                          .triggerSize = from.isRoad ? Vec2(2 * from.halfWidth, FURNITURE.gateHeight) : AIR_TRIGGER_SIZE,
-                          .eye = follows ? eye : from.pose.position + from.Heading() * eye,
-                          .follows = follows,
-                          .fieldOfView = ReadWithin(entry, "fieldOfView", 10, 90, 45)});
+  AddLevelCamera(parent,
+                 {.from = from.pose,
+                  .to = path.PoseAt(item.distance + ReadWithin(entry, "length", 10, 1000)),
+                  .triggerSize = from.isRoad ? Vec2(2 * from.halfWidth, FURNITURE.gateHeight) : AIR_TRIGGER_SIZE,
+                  .eye = follows ? eye : from.pose.position + from.Heading() * eye,
+                  .follows = follows,
+                  .fieldOfView = ReadWithin(entry, "fieldOfView", 10, 90, 45)});
 }
 
 }  // namespace

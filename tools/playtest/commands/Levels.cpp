@@ -58,8 +58,9 @@ bool Play(Driver& driver, LevelId id, const Commands::LevelsOptions& options) {
 
   const bool isWon = GameStateManager::CurrentState() == GameState::WaitComplete;
   const GameManager& game = *GameManager::Instance;
-  std::cout << fmt::format("{} {} time={:.1f} {} respawns={}{}\n", id.SceneName(), isWon ? "won" : "lost", game.CurrentPlayTime(),
-                           Score(), Constant::AMOUNT_RESPAWN - game.AmountRespawn(), options.hasDetails ? Details() : "");
+  std::cout << fmt::format("{} {} time={:.1f} {} respawns={}{}\n", id.SceneName(), isWon ? "won" : "lost",
+                           game.CurrentPlayTime(), Score(), Constant::AMOUNT_RESPAWN - game.AmountRespawn(),
+                           options.hasDetails ? Details() : "");
   return isWon;
 }
 

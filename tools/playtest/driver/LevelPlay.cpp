@@ -69,7 +69,8 @@ void UnlockLevel(LevelId id) {
     progress.SetHighestJumpModeLevel(std::max(progress.GetHighestJumpModeLevel(), id.level));
   } else if (id.kind == LevelId::Kind::Season) {
     if (!progress.IsRampSeasonUnlocked(id.season)) {
-      progress.UpdateUserRampSeasonUnlockAmount(id.season, -GameDataManager::Instance()->GetRampSeasonUnlockPrice(id.season));
+      progress.UpdateUserRampSeasonUnlockAmount(id.season,
+                                                -GameDataManager::Instance()->GetRampSeasonUnlockPrice(id.season));
     }
     progress.SetHighestRampSeasonLevel(id.season, std::max(progress.GetHighestRampSeasonLevel(id.season), id.level));
   }

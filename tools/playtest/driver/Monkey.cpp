@@ -9,11 +9,11 @@
 #include "framework/GameStateManager.h"
 #include "framework/UIAnim.h"
 #include "gameplay/catalogue/GameDataManager.h"
+#include "gameplay/catalogue/ItemIdentifier.h"
 #include "gameplay/modes/JumpGameManager.h"
 #include "gameplay/modes/SPCityGameManager.h"
 #include "gameplay/progress/UserDataManager.h"
 #include "gameplay/vehicles/CarsManager.h"
-#include "gameplay/catalogue/ItemIdentifier.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
@@ -78,7 +78,8 @@ float Appeal(const Control& control) {
   const std::string& name = control.Name();
   if (name == "VersionInfo" || control.GetObject().GetInParents<DebugMode>()) return 0.02f;
   if (name == "btnPause") return SPCityGameManager::Current() ? 10 : 1;
-  for (const char* wayIn : {"btnPlay", "playBtn", "modeSkyvault", "modeFreeCity", "level", "btnResume", "btnNext", "legacy", "btnTester"}) {
+  for (const char* wayIn :
+       {"btnPlay", "playBtn", "modeSkyvault", "modeFreeCity", "level", "btnResume", "btnNext", "legacy", "btnTester"}) {
     if (name.starts_with(wayIn) && !SPCityGameManager::Current()) return 4;
   }
   return 1;
@@ -221,7 +222,8 @@ void Monkey::ActInPlay() {
   const auto drive = [this](float longest) {
     return [this, longest] {
       Say("autopilot");
-      driver.Drive(random.Range(0, longest), random.Chance(0.7f) ? Autopilot::Skill::Expert : Autopilot::Skill::Handicapped);
+      driver.Drive(random.Range(0, longest),
+                   random.Chance(0.7f) ? Autopilot::Skill::Expert : Autopilot::Skill::Handicapped);
     };
   };
   const auto loseWheel = [] {
@@ -231,11 +233,13 @@ void Monkey::ActInPlay() {
   const auto dawdle = [this] { Dawdle(); };
   const auto holdKeys = [this] { HoldKeys(); };
   const auto swerve = [this] { Swerve(); };
-  if (!PlayerVehicle::Active()->CanControl()) return Driver::CanTap("btnRepair") && random.Chance(0.05f) ? driver.Tap("btnRepair") : Wait();
+  if (!PlayerVehicle::Active()->CanControl())
+    return Driver::CanTap("btnRepair") && random.Chance(0.05f) ? driver.Tap("btnRepair") : Wait();
   if (mood == Mood::Winning) return drive(60)();
   if (mood == Mood::Crashing) return DoOneOf(random, {{4, drive(8)}, {8, swerve}, {1, holdKeys}, {1, loseWheel}});
   if (mood == Mood::Dawdling) return DoOneOf(random, {{1, drive(JumpGameManager::Current() ? 2 : 20)}, {1, dawdle}});
-  DoOneOf(random, {{4, drive(10)}, {1, swerve}, {4, holdKeys}, {0.5f, loseWheel}, {1, [this] { driver.PressKey(Key::E); }}});
+  DoOneOf(random,
+          {{4, drive(10)}, {1, swerve}, {4, holdKeys}, {0.5f, loseWheel}, {1, [this] { driver.PressKey(Key::E); }}});
 }
 
 void Monkey::Wait() {
@@ -289,7 +293,8 @@ void Monkey::DragSomewhere() {
     driver.RunFrames();
     Input::Post(PointerEvent{PointerEvent::Kind::Move, SECOND_FINGER, glm::mix(from, to, float(step) / STEPS)});
   }
-  Input::Post(PointerEvent{random.Chance(0.8f) ? PointerEvent::Kind::Up : PointerEvent::Kind::Cancel, SECOND_FINGER, to});
+  Input::Post(
+      PointerEvent{random.Chance(0.8f) ? PointerEvent::Kind::Up : PointerEvent::Kind::Cancel, SECOND_FINGER, to});
   Input::Post(WheelEvent{to, random.Range(-5, 5)});
 }
 

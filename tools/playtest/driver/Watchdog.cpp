@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/GameStateManager.h"
+#include "framework/UIAnim.h"
 #include "gameplay/catalogue/GameDataManager.h"
 #include "gameplay/progress/UserDataManager.h"
 #include "gameplay/vehicles/CarComponents.h"
@@ -19,7 +20,6 @@
 #include "shell/DebugMode.h"
 #include "shell/UILoading.h"
 #include "ui/UIInstance.h"
-#include "framework/UIAnim.h"
 
 namespace sky {
 namespace {
@@ -55,16 +55,18 @@ bool IsOnItsBack() {
 bool IsSoundCarOutOfControl() {
   const CarController* car = PlayerVehicle::Active();
   const auto* components = car ? car->Get<CarComponents>() : nullptr;
-  return components && components->CurrentRepairState() != RepairState::Alert && !(car->CanControl() && car->IsEngineRunning());
+  return components && components->CurrentRepairState() != RepairState::Alert &&
+         !(car->CanControl() && car->IsEngineRunning());
 }
 
 /// Those that outlive scenes, and so can be left behind by one.
 int ShownPanels(NavigationType navigation) {
   if (!UIInstance::instance) return 0;
-  return static_cast<int>(std::ranges::count_if(UIInstance::instance->GetObject().GetAllInChildren<UIAnim>(), [=](const UIAnim* panel) {
-    const bool isOutermost = !panel->GetObject().Parent()->GetInParents<UIAnim>();
-    return isOutermost && panel->navigation == navigation && panel->Status() == UIAnimStatus::IsShow;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(UIInstance::instance->GetObject().GetAllInChildren<UIAnim>(), [=](const UIAnim* panel) {
+        const bool isOutermost = !panel->GetObject().Parent()->GetInParents<UIAnim>();
+        return isOutermost && panel->navigation == navigation && panel->Status() == UIAnimStatus::IsShow;
+      }));
 }
 
 bool IsAnyPanelShown() {
@@ -86,14 +88,18 @@ constexpr Passing PASSING[] = {
      [] { return UILoading::instance && UILoading::instance->IsActiveAndEnabled(); }},
     {Finding::Kind::Error, "The clock stands still outside the pause", 30,
      [] { return !IsIn(GameState::Pause) && Time::Scale() == 0; }},
-    {Finding::Kind::Error, "The clock runs in the pause", 2,
-     [] { return IsIn(GameState::Pause) && Time::Scale() > 0; }, true},
-    {Finding::Kind::Error, "An MREC is left behind", 10, [] { return (CanMove() || IsIn(GameState::Ready)) && Driver::IsShown("MrecAd"); }},
-    {Finding::Kind::Error, "A panel lies over the level", 3, [] { return (IsIn(GameState::Ready) || CanMove()) && IsAnyPanelShown(); }},
-    {Finding::Kind::Error, "Two screens lie over each other", 1, [] { return ShownPanels(NavigationType::Screen) > 1; }},
+    {Finding::Kind::Error, "The clock runs in the pause", 2, [] { return IsIn(GameState::Pause) && Time::Scale() > 0; },
+     true},
+    {Finding::Kind::Error, "An MREC is left behind", 10,
+     [] { return (CanMove() || IsIn(GameState::Ready)) && Driver::IsShown("MrecAd"); }},
+    {Finding::Kind::Error, "A panel lies over the level", 3,
+     [] { return (IsIn(GameState::Ready) || CanMove()) && IsAnyPanelShown(); }},
+    {Finding::Kind::Error, "Two screens lie over each other", 1,
+     [] { return ShownPanels(NavigationType::Screen) > 1; }},
     // The pause screen is a way out of these, but not one that a player should need.
     {Finding::Kind::Error, "The car lies on its back", 20, [] { return CanMove() && IsOnItsBack(); }},
-    {Finding::Kind::Error, "A sound car does not obey", 20, [] { return IsIn(GameState::Play) && IsSoundCarOutOfControl(); }},
+    {Finding::Kind::Error, "A sound car does not obey", 20,
+     [] { return IsIn(GameState::Play) && IsSoundCarOutOfControl(); }},
     {Finding::Kind::Error, "The player falls for ever", 10,
      [] { return CanMove() && PlayerTransform() && !(PlayerTransform()->Position().y > ABYSS); }},
 };
