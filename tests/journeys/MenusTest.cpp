@@ -148,6 +148,17 @@ TEST_F(Menus, PayFreeCoinsOnlyForAnAdWatchedToItsEnd) {
   EXPECT_EQ(Progress().GetUserCoin(), 1000);
 }
 
+TEST_F(Menus, AskForARatingAtTheThirdWinAndThenShowTheResult) {
+  SettingsStore::SetInt(Constant::COMPLETE_COUNT, 2);
+  TapAll({"btnPlay", "modeSkyvault", "level1", "UILevelDetail/playBtn"});
+  ChooseCharacter(*this);
+  GetIntoCar(*this);
+  Drive();
+  Until("UIRate", 30);
+  EXPECT_FALSE(IsShown("UILevelCompleteRampMode"));
+  TapAll({"UIRate/closeButton", "UILevelCompleteRampMode/btnNext"});
+}
+
 TEST_F(Menus, OpenTheStorePageOnlyWhenTheReviewPromptFails) {
   std::vector<std::string> pages;
   app->onOpenUrl.Subscribe([&pages](const std::string& url) { pages.push_back(url); });

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelPicture.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/tween/WidgetTweens.h"
 
 namespace sky {
 namespace {
@@ -91,6 +92,11 @@ void AddCar(Widget& art) {
         .preserveAspect = false;
   }
   Drift(Picture(spot, "Car", HeroCarSprite(), Filling()).GetObject(), {14, 20}, 1.4f);
+
+  // Its picture is slow to take, and is not taken while it is clear: the launch's first frame does not wait for it.
+  auto& group = spot.Add<CanvasGroup>();
+  group.SetAlpha(0);
+  Tweens::Fade(group, 1, 0.4f).SetDelay(0.15f).SetUnscaled();
 }
 
 void AddOpenSky(Widget& art, const SpritePtr& cloud) {
