@@ -7,7 +7,8 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format)
 
-# Installs whichever of the named Debian packages are missing. Elsewhere it only says what is needed.
+# Installs whichever of the named Debian packages are missing, with one line on the terminal and apt's own output in
+# build/install.log, whose tail is shown only if the install fails. Elsewhere it only says what is needed.
 install_missing() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system. The build needs its equivalents of: $*" >&2
@@ -21,12 +22,25 @@ install_missing() {
   ((${#missing[@]})) || return 0
 
   if ((EUID != 0)); then
-    command -v sudo >/dev/null || { echo "Please install, as root: ${missing[*]}" >&2; exit 1; }
+    # sudo asks for the password here, before apt's output is sent to the log.
+    if ! command -v sudo >/dev/null || ! sudo -v; then
+      echo "Skyvault needs Debian packages that are missing. As root, run:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
     as_root=(sudo)
   fi
-  echo "Installing ${missing[*]}" >&2
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+  local log=$root/build/install.log
+  mkdir -p "$root/build"
+  echo "Installing ${missing[*]} (apt's output: build/install.log)" >&2
+  if ! { "${as_root[@]}" apt-get update -q &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1 </dev/null; then
+    tail -n 25 "$log" >&2
+    echo "The install failed; the whole of apt's output is in build/install.log" >&2
+    exit 1
+  fi
 }
 
 # build PRESET [TARGET...]
