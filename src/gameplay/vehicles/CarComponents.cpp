@@ -11,6 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "shell/SoundManager.h"
 #include "ui/UIInstance.h"
+#include "ui/hud/PlayControls.h"
 #include "ui/hud/UIGamePlayManager.h"
 
 namespace sky {
@@ -62,6 +63,8 @@ void CarComponents::ShowRepairStatus(bool isNews) const {
       break;
   }
   display.SetRepairWarning(currentRepairState != RepairState::None);
+  // A whole car has nothing to repair.
+  display.btnRepairController->GetObject().SetActive(currentRepairState != RepairState::None);
 }
 
 void CarComponents::PlayExplosion(bool isPlay) {
