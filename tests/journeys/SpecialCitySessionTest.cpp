@@ -143,6 +143,26 @@ TEST_F(SpecialCitySession, AChestHoldsTheClockAndPaysOnceAtTheLastMoment) {
   EXPECT_EQ(Coins(), before + offered);
 }
 
+TEST_F(SpecialCitySession, ACarThatFallsAsTheSessionEndsIsNotDrivenBehindTheScreens) {
+  Enter();
+  SetAdDue(true);
+  DriveTo(SQUARE_END);
+  ASSERT_TRUE(RunUntil([] { return Game().isReSpawn; }));
+  Game().End();
+  Until(GameState::WaitComplete, 1.1f);
+  ASSERT_TRUE(RunUntil([] { return !Game().isReSpawn; }, 2.1f));
+  EXPECT_LT(glm::length(Car().GetTransform().Position()), 2) << "the next session starts at the spawn point";
+  EXPECT_FALSE(Car().CanControl());
+
+  Until(GameState::Complete, 3);
+  WatchAd(*this);
+  EXPECT_FALSE(Car().CanControl());
+  Tap("btnYes");
+  WatchAd(*this);
+  ExpectNewSession();
+  EXPECT_TRUE(Car().CanControl());
+}
+
 TEST_F(SpecialCitySession, EveryFallGivesTheCarBackAndRestartReloads) {
   Enter();
   for (int fall = 0; fall < 2; ++fall) {
