@@ -5,6 +5,7 @@
 #include "gameplay/catalogue/ItemIdentifier.h"
 #include "gameplay/levels/CollectableItemController.h"
 #include "gameplay/levels/LevelProps.h"
+#include "gameplay/levels/TriggerActiveRigid.h"
 #include "gameplay/vehicles/CarsManager.h"
 #include "platform/core/Scenes.h"
 #include "support/LevelTest.h"
@@ -37,6 +38,20 @@ TEST_F(LevelItems, AReturningPropWaitsOutAPauseAndAMascotDoesNot) {
   RunFor(15);
   EXPECT_TRUE(view->IsActive());
   EXPECT_TRUE(view->Require<Collider>().IsEnabled());
+}
+
+TEST_F(LevelItems, AGroupOfPropsThatIsMissedGoesBackToSleep) {
+  std::vector<Ref<TriggerActiveRigid>> props;
+  const Vec3 row[] = {{-1.2f, 0, 0}, {0, 0, 0}, {1.2f, 0, 0}};
+  Arrive([&props, &row](GameObject& world) {
+    GameObject& group = AddBreakableGroup(world, Prop::Cone, {{5, 0, 40}}, row);
+    for (TriggerActiveRigid* prop : group.GetAllInChildren<TriggerActiveRigid>()) props.push_back(prop);
+  });
+  ASSERT_EQ(props.size(), 3u);
+  DriveTo(40);
+  for (const Ref<TriggerActiveRigid>& prop : props) EXPECT_TRUE(prop->IsActived());
+  DriveTo(60);
+  for (const Ref<TriggerActiveRigid>& prop : props) EXPECT_FALSE(prop->IsActived());
 }
 
 TEST_F(LevelItems, ToastsAddUpAndAFourthPushesTheOldestOut) {
