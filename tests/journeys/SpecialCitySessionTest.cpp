@@ -7,9 +7,13 @@
 #include "gameplay/missions/MissionProgressController.h"
 #include "gameplay/modes/SPCityGameManager.h"
 #include "gameplay/progress/UserDataManager.h"
+#include "gameplay/vehicles/CarComponents.h"
+#include "gameplay/vehicles/CarConditionController.h"
 #include "gameplay/vehicles/CarsManager.h"
 #include "gameplay/vehicles/CharactersManager.h"
 #include "platform/core/Scenes.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/CarDamage.h"
 #include "shell/DataManager.h"
 #include "support/AdSupport.h"
 #include "support/LevelTest.h"
@@ -161,6 +165,23 @@ TEST_F(SpecialCitySession, ACarThatFallsAsTheSessionEndsIsNotDrivenBehindTheScre
   WatchAd(*this);
   ExpectNewSession();
   EXPECT_TRUE(Car().CanControl());
+}
+
+TEST_F(SpecialCitySession, ACarSavedAsAWreckIsEnteredAsOneWithNoOffer) {
+  Enter();
+  Car().Require<CarConditionController>().isImpacted = true;
+  for (const int wheel : {0, 1}) Car().Damage().DetachWheel(wheel, true);
+  Tap("btnPause");
+  Tap("uiPauseSPCity/btnRestart");
+  Until("UILoading", 1);
+  ASSERT_TRUE(RunUntil([] { return !IsShown("UILoading"); }));
+
+  RunFor(4);
+  EXPECT_EQ(Car().Require<CarComponents>().CurrentRepairState(), RepairState::Alert);
+  EXPECT_FALSE(Car().CanControl());
+  EXPECT_TRUE(IsShown("repairWarningController/container"));
+  EXPECT_FALSE(IsShown("btnCash")) << "the popup is for damage taken now";
+  EXPECT_TRUE(CanTap("getOutVehicle"));
 }
 
 TEST_F(SpecialCitySession, EveryFallGivesTheCarBackAndRestartReloads) {
