@@ -11,7 +11,6 @@
 #include "platform/widgets/Button.h"
 #include "shell/SoundManager.h"
 #include "ui/UIInstance.h"
-#include "ui/hud/PlayControls.h"
 #include "ui/hud/UIGamePlayManager.h"
 
 namespace sky {
@@ -63,8 +62,6 @@ void CarComponents::ShowRepairStatus(bool isNews) const {
       break;
   }
   display.SetRepairWarning(currentRepairState != RepairState::None);
-  // A whole car has nothing to repair.
-  display.btnRepairController->GetObject().SetActive(currentRepairState != RepairState::None);
 }
 
 void CarComponents::PlayExplosion(bool isPlay) {
