@@ -93,6 +93,19 @@ TEST_F(Repair, DamageOutlastsARelaunchAndTheRepairButtonIsTheWayOut) {
   EXPECT_TRUE(RunUntil([] { return Car().CanControl() && Car().Damage().numWheelDetached == 0; }, 60));
 }
 
+TEST_F(Repair, TheRepairButtonIsThereOnlyForADamagedCar) {
+  UserDataManager::Instance()->UpdateUserCoin(*Constant::COIN_REPAIR);
+  EXPECT_FALSE(IsShown("btnRepair")) << "a whole car has nothing to repair";
+
+  Car().Damage().DetachWheel(0, true);
+  ASSERT_EQ(State(), RepairState::Waring);
+  Tap("btnRepair");
+  Tap("btnCash");
+  EXPECT_EQ(UserDataManager::Instance()->GetUserCoin(), 0);
+  EXPECT_TRUE(RunUntil([] { return !IsShown("btnRepair"); }, 1));
+  EXPECT_EQ(State(), RepairState::None);
+}
+
 TEST_F(Repair, SavedDamageThatDoesNotFitIsIgnored) {
   const std::vector<Vec3> sound = Shape();
   const std::string partFile = "CarCondition/0/" + Car().Damage().Part(0).Name();

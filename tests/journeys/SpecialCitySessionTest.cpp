@@ -7,9 +7,13 @@
 #include "gameplay/missions/MissionProgressController.h"
 #include "gameplay/modes/SPCityGameManager.h"
 #include "gameplay/progress/UserDataManager.h"
+#include "gameplay/vehicles/CarComponents.h"
+#include "gameplay/vehicles/CarConditionController.h"
 #include "gameplay/vehicles/CarsManager.h"
 #include "gameplay/vehicles/CharactersManager.h"
 #include "platform/core/Scenes.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/CarDamage.h"
 #include "shell/DataManager.h"
 #include "support/AdSupport.h"
 #include "support/LevelTest.h"
@@ -141,6 +145,43 @@ TEST_F(SpecialCitySession, AChestHoldsTheClockAndPaysOnceAtTheLastMoment) {
   ExpectNewSession();
   RunFor(2);
   EXPECT_EQ(Coins(), before + offered);
+}
+
+TEST_F(SpecialCitySession, ACarThatFallsAsTheSessionEndsIsNotDrivenBehindTheScreens) {
+  Enter();
+  SetAdDue(true);
+  DriveTo(SQUARE_END);
+  ASSERT_TRUE(RunUntil([] { return Game().isReSpawn; }));
+  Game().End();
+  Until(GameState::WaitComplete, 1.1f);
+  ASSERT_TRUE(RunUntil([] { return !Game().isReSpawn; }, 2.1f));
+  EXPECT_LT(glm::length(Car().GetTransform().Position()), 2) << "the next session starts at the spawn point";
+  EXPECT_FALSE(Car().CanControl());
+
+  Until(GameState::Complete, 3);
+  WatchAd(*this);
+  EXPECT_FALSE(Car().CanControl());
+  Tap("btnYes");
+  WatchAd(*this);
+  ExpectNewSession();
+  EXPECT_TRUE(Car().CanControl());
+}
+
+TEST_F(SpecialCitySession, ACarSavedAsAWreckIsEnteredAsOneWithNoOffer) {
+  Enter();
+  Car().Require<CarConditionController>().isImpacted = true;
+  for (const int wheel : {0, 1}) Car().Damage().DetachWheel(wheel, true);
+  Tap("btnPause");
+  Tap("uiPauseSPCity/btnRestart");
+  Until("UILoading", 1);
+  ASSERT_TRUE(RunUntil([] { return !IsShown("UILoading"); }));
+
+  RunFor(4);
+  EXPECT_EQ(Car().Require<CarComponents>().CurrentRepairState(), RepairState::Alert);
+  EXPECT_FALSE(Car().CanControl());
+  EXPECT_TRUE(IsShown("repairWarningController/container"));
+  EXPECT_FALSE(IsShown("btnCash")) << "the popup is for damage taken now";
+  EXPECT_TRUE(CanTap("getOutVehicle"));
 }
 
 TEST_F(SpecialCitySession, EveryFallGivesTheCarBackAndRestartReloads) {

@@ -94,6 +94,11 @@ TriggerActiveRigid& AddSleepingProp(GameObject& parent, Prop prop, const Pose& p
   return waker;
 }
 
+/// An awake prop's wake trigger is off, so a wider one around the same centre reports that the car has gone.
+void AddSleepTrigger(TriggerActiveRigid& waker, float wakeRadius, Vec3 center = {}) {
+  AddCarTrigger(waker.GetObject(), wakeRadius + 1, center);
+}
+
 }  // namespace
 
 GameObject& AddCoin(GameObject& parent, const Pose& pose) {
@@ -117,18 +122,18 @@ GameObject& AddCoinChest(GameObject& parent, const Pose& pose) {
 
 GameObject& AddBreakable(GameObject& parent, Prop prop, const Pose& pose) {
   TriggerActiveRigid& waker = AddSleepingProp(parent, prop, pose);
-  AddCarTrigger(waker.GetObject(), WAKE_DISTANCE + 1);
+  AddSleepTrigger(waker, WAKE_DISTANCE);
   return *waker.target;
 }
 
 GameObject& AddBreakableGroup(GameObject& parent, Prop prop, const Pose& pose, std::span<const Vec3> places) {
   GameObject& group = Stand(parent, EnumName(prop) + "Group", pose);
-  float radius = 0;
-  for (const Vec3& place : places) {
-    AddSleepingProp(group, prop, {place});
-    radius = glm::max(radius, glm::length(place));
-  }
-  AddCarTrigger(group, radius + WAKE_DISTANCE);
+  float spread = 0;
+  for (const Vec3& place : places) spread = glm::max(spread, glm::length(place));
+  const float wakeRadius = spread + WAKE_DISTANCE;
+  // The group wakes them all together, so each one goes back to sleep once the car has left the group's reach.
+  for (const Vec3& place : places) AddSleepTrigger(AddSleepingProp(group, prop, {place}), wakeRadius, -place);
+  AddCarTrigger(group, wakeRadius);
   return group.Add<GroupActiveRigid>().GetObject();
 }
 

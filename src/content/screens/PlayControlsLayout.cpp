@@ -68,7 +68,8 @@ void BuildGauges(UIGamePlayManager& display) {
 void BuildRepair(UIGamePlayManager& display, Widget& tools) {
   Button& button =
       IconButton(tools, "btnRepair", Icon::Wrench, At(Anchor::TOP_LEFT, {176, -36}, Vec2(108)), Theme::SLATE);
-  button.onClick.Subscribe([] { UIInstance::instance->uiRepairCarController->ShowInPlay(); });
+  button.onClick.Subscribe([] { UIInstance::instance->uiRepairCarController->ShowIfDamaged(); });
+  button.GetObject().SetActive(false);  // until the car is damaged
   auto& effect = button.GetObject().Add<BtnRepairVfxController>();
   effect.imgRepair = IconOf(button);
   effect.imgRepairBG = Picture(*button.face, "imgRepairBG", Theme::RoundedRim(26, 4), Filling());

@@ -23,7 +23,7 @@ void ActiveCameraController::Start() {
 }
 
 void DeactiveCameraController::OnPlayerEnter() {
-  if (!virtualCameraContainer->IsActiveSelf()) return;
+  // Also when the shot is off already (its start was missed, or a respawn ended it): the chase is reset either way.
   virtualCameraContainer->SetActive(false);
   if (ChaseCamera::active) ChaseCamera::active->ResetCamera();
 }

@@ -72,7 +72,8 @@ void SPCityGameManager::RespawnCar() {
   CarController* car = PlayerVehicle::Active();
   const auto* spawner = CarsManager::instance.As<CarsSpecialCityManager>();
   if (car && spawner) car->Teleport(spawner->CarSpawnPosition()->GetPose());
-  ActiveControlCar(true);
+  // It may come after the session has ended, or during a pause: entering Play gives control back then.
+  if (GameStateManager::CurrentState() == GameState::Play) ActiveControlCar(true);
   isReSpawn = false;
 }
 

@@ -83,7 +83,10 @@ void CarConditionController::OnEnable() {
   });
 }
 
-void CarConditionController::Start() {
+void CarConditionController::Start() { RestoreCondition(); }
+
+void CarConditionController::RestoreCondition() {
+  if (std::exchange(isRestored, true)) return;
   LoadMesh();
   LoadWheel();
 }

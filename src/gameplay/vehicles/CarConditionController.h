@@ -48,6 +48,8 @@ class CarConditionController : public Component {
   void SaveWheel();
   void LoadMesh();
   void LoadWheel();
+  /// The saved dents and wheels, once: at the start hook, or sooner for a car that is entered before it starts.
+  void RestoreCondition();
 
  private:
   void Awake() override;
@@ -61,6 +63,7 @@ class CarConditionController : public Component {
   Ref<CarDamage> damage;
   int carID = 0;
   std::vector<MeshData> newMeshData;
+  bool isRestored = false;
 };
 
 }  // namespace sky

@@ -91,7 +91,10 @@ void CarsManager::LoadCarsCondition() {
 void CarsSpecialCityManager::SpawnCars() {
   const int slot = Random::Game().Index(carSlots.size());
   currentCar = PlaceItem(ItemType::Car, UserDataManager::Instance()->GetCurrentCar(), GetObject(), carSlots, slot);
-  if (currentCar) carSpawnPosition = carSlots[slot];
+  if (!currentCar) return;
+  carSpawnPosition = carSlots[slot];
+  // The character is seated in it before its own start hook runs, and getting in shows the damage it was saved with.
+  if (auto* condition = currentCar->Get<CarConditionController>()) condition->RestoreCondition();
 }
 
 }  // namespace sky

@@ -102,6 +102,8 @@ void UIGamePlayManager::SetButtonRepairVfx(std::string_view hexColor, float fade
 
 void UIGamePlayManager::SetRepairWarning(bool isActive) {
   repairWarningController->Warning(isActive);
+  // The repair button is there only while there is something to repair.
+  btnRepairController->GetObject().SetActive(isActive);
   if (isActive) FirebaseManager::LogEvent(FirebaseEvent::EVENT_REPAIR_WARNING);
 }
 

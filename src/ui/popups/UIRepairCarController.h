@@ -19,9 +19,9 @@ class UIRepairCarController : public Component {
   Ref<CanvasGroupController> _canvasGroupController;
 
   void Show();
-  /// For the display's repair button: nothing happens outside `Play`.
+  /// Nothing happens outside `Play`.
   void ShowInPlay();
-  /// For the delayed offer, by which time the car may have been repaired.
+  /// For the display's repair button and the delayed offer, by which time the car may have been repaired.
   void ShowIfDamaged();
   void Hide();
 

@@ -2,11 +2,15 @@
 
 #include <set>
 
+#include "content/levels/LevelParts.h"
 #include "gameplay/catalogue/ItemIdentifier.h"
 #include "gameplay/levels/CollectableItemController.h"
 #include "gameplay/levels/LevelProps.h"
+#include "gameplay/levels/TriggerActiveRigid.h"
 #include "gameplay/vehicles/CarsManager.h"
 #include "platform/core/Scenes.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "support/LevelTest.h"
 #include "ui/hud/UIRampGamePlayManager.h"
 
@@ -37,6 +41,34 @@ TEST_F(LevelItems, AReturningPropWaitsOutAPauseAndAMascotDoesNot) {
   RunFor(15);
   EXPECT_TRUE(view->IsActive());
   EXPECT_TRUE(view->Require<Collider>().IsEnabled());
+}
+
+TEST_F(LevelItems, AGroupOfPropsThatIsMissedGoesBackToSleep) {
+  std::vector<Ref<TriggerActiveRigid>> props;
+  const Vec3 row[] = {{-1.2f, 0, 0}, {0, 0, 0}, {1.2f, 0, 0}};
+  Arrive([&props, &row](GameObject& world) {
+    GameObject& group = AddBreakableGroup(world, Prop::Cone, {{5, 0, 40}}, row);
+    for (TriggerActiveRigid* prop : group.GetAllInChildren<TriggerActiveRigid>()) props.push_back(prop);
+  });
+  ASSERT_EQ(props.size(), 3u);
+  DriveTo(40);
+  for (const Ref<TriggerActiveRigid>& prop : props) EXPECT_TRUE(prop->IsActived());
+  DriveTo(60);
+  for (const Ref<TriggerActiveRigid>& prop : props) EXPECT_FALSE(prop->IsActived());
+}
+
+TEST_F(LevelItems, TheEndOfALevelCameraShotBringsTheChaseBackEvenIfTheShotNeverBegan) {
+  // The shot begins off the road, so the car meets only its end.
+  Arrive([](GameObject& world) {
+    AddLevelCamera(
+        world, {.from = {{80, 0, 20}}, .to = {FORWARD * 60.0f}, .triggerSize = {ROAD_WIDTH, 10}, .eye = {0, 10, 60}});
+  });
+  DriveTo(20);
+  ChaseCamera::active->SetMode(ChaseCamera::Mode::Cinematic);
+  RunFor(4);
+  DriveTo(62);
+  const float offSide = ChaseCamera::active->GetTransform().Position().x - Car().GetTransform().Position().x;
+  EXPECT_NEAR(offSide, 0, 0.5f);
 }
 
 TEST_F(LevelItems, ToastsAddUpAndAFourthPushesTheOldestOut) {
