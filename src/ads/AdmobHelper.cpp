@@ -24,7 +24,8 @@ struct FormatRules {
   AdUnitId::Ids AdUnitId::*ids;
   AdEvent nothingToShow;
   bool trimsUnitId;
-  bool showErrorIsPublic;  ///< otherwise the network's message is logged in debug mode only
+  bool showErrorIsPublic;      ///< otherwise the network's message is logged in debug mode only
+  bool loadsPastDestroyError;  ///< otherwise an error while destroying the held ad abandons the load
   const char* name;
   const char* loadStatus;
   const char* unitSwitched;
@@ -41,6 +42,7 @@ constexpr FormatRules REWARD{
     .format = AdFormat::Rewarded,
     .ids = &AdUnitId::rewardIds,
     .nothingToShow = AdEvent::ShowNotAvailable,
+    .loadsPastDestroyError = true,
     .name = "RewardedAd",
     .loadStatus = "RewardLoad: Status: ",
     .unitSwitched = "RewardedAd UnitId SWITCH ----------------------------------------------------------",
@@ -59,6 +61,7 @@ constexpr FormatRules INTER{
     .nothingToShow = AdEvent::LoadNotAvaiable,
     .trimsUnitId = true,
     .showErrorIsPublic = true,
+    .loadsPastDestroyError = true,
     .name = "InterstitialAd",
     .loadStatus = "InterLoad: Status: ",
     .loaded = "Interstitial ad loaded with response : ",
@@ -194,7 +197,14 @@ void AdmobHelper::Load(AdType type) try {
   if (unit.unitId.empty()) return LogWarning(name + " UnitId NULL or Empty --> return");
 
   if (unit.CanShow()) return MarkReady(type);
-  if (unit.ad) std::exchange(unit.ad, nullptr)->Destroy();
+  if (unit.ad) {
+    try {
+      std::exchange(unit.ad, nullptr)->Destroy();
+    } catch (const std::exception& error) {
+      if (!rules.loadsPastDestroyError) throw;
+      AdsManager::LogException(error);
+    }
+  }
   if (rules.requesting) LogDebug(rules.requesting);
   SetStatus(unit, AdEvent::LoadRequest);
   MobileAds::Get().LoadFullScreen(rules.format, rules.trimsUnitId ? TrimmedId(unit.unitId) : unit.unitId,

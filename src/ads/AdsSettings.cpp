@@ -43,7 +43,13 @@ void ReadIds(const std::optional<JsonEntry>& entry, AdUnitIdBase& ids) {
 }  // namespace
 
 std::shared_ptr<AdsSettings> AdsSettings::Instance() {
-  if (!*instance) instance = Assets<AdsSettings>::Load(ASSET_NAME);
+  if (*instance) return *instance;
+  try {
+    instance = Assets<AdsSettings>::Load(ASSET_NAME);
+  } catch (const std::exception& error) {
+    // A broken install runs without ads; the ad layer says so when it is asked for them.
+    Log::Error(std::string(ASSET_NAME) + " cannot be read: " + error.what());
+  }
   return *instance;
 }
 

@@ -47,7 +47,7 @@ class AdsSettings {
   /// Under assets/.
   static constexpr const char* ASSET_FILE = "ad_settings.json";
 
-  /// Null when the asset is missing.
+  /// Null when the asset is missing or cannot be read.
   static std::shared_ptr<AdsSettings> Instance();
   /// A field that is left out keeps its default. Throws at the first mistake, naming its entry.
   static AdsSettings FromJson(const JsonEntry& root);

@@ -42,9 +42,11 @@ void AdsSplash::PreparePanel() {
 }
 
 void AdsSplash::BindPrivacyPolicy() {
-  const AdsSettings& settings = AdsManager::SettingsAds();
+  // A broken install has no settings, and so no link; the launch goes on without ads.
+  const auto settings = AdsSettings::Instance();
   const bool isApple = App::Current().facts.IsApple();
-  const std::string link = isApple ? settings.urlPrivacyPolicyIOS : settings.urlPrivacyPolicyANDROID;
+  std::string link;
+  if (settings) link = isApple ? settings->urlPrivacyPolicyIOS : settings->urlPrivacyPolicyANDROID;
   if (link.empty()) return consentNotice->SetActive(false);
   privacyPolicyButton->onClick.Subscribe(this, [link] {
     App::Current().OpenUrl(link);

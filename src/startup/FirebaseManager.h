@@ -69,7 +69,8 @@ using EventParams = std::vector<std::pair<std::string, EventValue>>;
 /// Starts the analytics service, sends every event and user property, and fetches the remote configuration.
 /// Failures are log lines and statuses; nothing is thrown to a caller.
 ///
-///     FirebaseManager::LogEvent(FirebaseEvent::SCREEN_HOME_CLICK_EVENT, {{FirebaseEvent::BUTTON_PARAM, "play"}});
+///     FirebaseManager::LogEvent(FirebaseEvent::SCREEN_HOME_CLICK_EVENT,
+///                               {{FirebaseEvent::BUTTON_PARAM, FirebaseEvent::PLAY_VALUE}});
 class FirebaseManager : public Component {
  public:
   using StatusCallback = std::function<void(FirebaseStatus)>;

@@ -71,6 +71,17 @@ void AnnounceStep(const char* toast, float progress, const char* logLine = nullp
   AdsToast::SetUpdate(toast, progress, STEP_SECONDS, true);
 }
 
+/// Without the ad settings, which a broken install lacks, the game runs on without ads.
+bool HasAdSettings() {
+  try {
+    AdsManager::SettingsAds();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+    return false;
+  }
+}
+
 void WarnOfEarlyScene() { Log::Warning("The splash is still up: code that depends on it must wait while IsShowing"); }
 
 Routine DOLoadScene(int buildIndex, LoadMode mode, const char* toast, float progress, const char* event, float poll) {
@@ -116,7 +127,7 @@ void LaunchSplash::OnDestroy() {
 
 Routine LaunchSplash::DOLoad() {
   co_await DOStartServices();
-  if (!UMP::CanRequestAds() || DataManager::InReview()) {
+  if (!hasAdSettings || !UMP::CanRequestAds() || DataManager::InReview()) {
     co_await IELoadGameScene();
     co_await IECheckToShowInterOpen();
     co_return;
@@ -164,7 +175,8 @@ Routine LaunchSplash::DOStartServices() {
   AnnounceStep("\"We\" asks for your consent to improve the best experience!", 0.3f, "Checking UMP...");
   co_await Seconds(waitForSeconds);
   AdsManager::CheckInstance();
-  Routine gathering = UMP::DOGatherConsent(AdsManager::ADMOB()->DOInit({}, false), false);
+  hasAdSettings = HasAdSettings();
+  Routine gathering = UMP::DOGatherConsent(hasAdSettings ? AdsManager::ADMOB()->DOInit({}, false) : Routine(), false);
   co_await gathering;
   co_await InitAudioAd();
 }
@@ -246,7 +258,7 @@ Routine LaunchSplash::IECheckToShowInterOpen() {
   const auto canShowInterstitial = [this] { return interAd && interAd->isCanShowAd(); };
   AdsToast::SetUpdate("Ads manager init...", 0.95f, STEP_SECONDS, false);
   FirebaseManager::LogEvent("ad_manganger_init");
-  Dispatcher::Enqueue(AdsManager::DOInit(true));
+  if (hasAdSettings) Dispatcher::Enqueue(AdsManager::DOInit(true));
   Log::Info("interAd.isCanShowAd: " + BoolText(canShowInterstitial()));
 
   while (AudioListener::Volume() < 1) {

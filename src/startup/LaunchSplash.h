@@ -72,6 +72,9 @@ class LaunchSplash : public Component {
   Routine IEAutoClose(float seconds);
   Routine IECheckToShowInterOpen();
   void ClosePanel();
+
+  /// False on a broken install, which then runs without ads.
+  bool hasAdSettings = true;
 };
 
 }  // namespace sky

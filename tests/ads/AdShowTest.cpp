@@ -176,6 +176,29 @@ TEST_F(AdShow, FailedLoadsAreRetriedThreeTimesOnTheNextIds) {
   }
 }
 
+TEST_F(AdShow, AHeldAdThatCannotBeDestroyedIsDroppedAndOnlyTheRewardedInterstitialGivesUpItsLoad) {
+  StartAdLayer(*this);
+  Admob().RewardInterInit();
+  ASSERT_TRUE(RunUntil([] { return Admob().RewardInterIsReady(); }));
+  AdService().ExpireAds();
+  AdService().failsToDestroy = true;
+
+  const struct {
+    AdFormat format;
+    void (AdmobHelper::*load)();
+    size_t requests;
+  } cases[] = {{AdFormat::Rewarded, &AdmobHelper::RewardLoad, 1},
+               {AdFormat::Interstitial, &AdmobHelper::InterLoad, 1},
+               {AdFormat::RewardedInterstitial, &AdmobHelper::RewardInterLoad, 0}};
+  for (const auto& [format, load, requests] : cases) {
+    const size_t before = AdService().RequestedIds(format).size();
+    (Admob().*load)();
+    EXPECT_EQ(AdService().RequestedIds(format).size(), before + requests) << EnumName(format);
+  }
+  EXPECT_EQ(Logged("The ad could not be destroyed."), 3);
+  EXPECT_TRUE(RunUntil([] { return AdsManager::RewardIsReady() && AdsManager::InterIsReady(); }, 1));
+}
+
 TEST_F(AdShow, WithoutConsentNothingIsRequestedAndThePlayerIsAskedAgain) {
   Restart(false);
   auto& consent = StandIn<LocalConsent>();

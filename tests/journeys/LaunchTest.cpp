@@ -5,6 +5,7 @@
 #include "content/scenes/LaunchScenes.h"
 #include "framework/UIAnim.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Assets.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalAudioAds.h"
@@ -12,6 +13,7 @@
 #include "platform/services/LocalMobileAds.h"
 #include "platform/services/LocalRemoteConfig.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonEntry.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Text.h"
 #include "shell/DataManager.h"
@@ -24,6 +26,7 @@ namespace sky {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Launching : public GameTest {
@@ -51,6 +54,26 @@ class Launching : public GameTest {
     EXPECT_FALSE(AudioListener::IsPaused());
     EXPECT_EQ(Time::Scale(), 1);
   }
+
+  /// As a broken install has them: the file is missing when `text` is empty, and holds `text` otherwise.
+  static void BreakAdSettings(std::string text) {
+    Assets<AdsSettings>::Register(AdsSettings::ASSET_NAME, [text] {
+      const JsonEntry root = text.empty() ? JsonEntry::LoadAsset("missing_ad_settings.json")
+                                          : JsonEntry::Parse(AdsSettings::ASSET_FILE, text);
+      return std::make_shared<AdsSettings>(AdsSettings::FromJson(root));
+    });
+  }
+
+  /// The screens' banner and MREC requests still meet the ad layer's error, which names what is missing.
+  void ExpectMenuWithoutAds() {
+    ExpectMenu();
+    RunFor(10);
+    EXPECT_THAT(Ads().requests, IsEmpty());
+    EXPECT_GE(Logged(NO_AD_SETTINGS), 1);
+    for (const std::string& fault : TakeFaults()) EXPECT_THAT(fault, HasSubstr(NO_AD_SETTINGS));
+  }
+
+  static constexpr char NO_AD_SETTINGS[] = "[AdsManager]AdsSettings NULL --> Please creat from Base SDK/Ads Settings";
 
   static LocalMobileAds& Ads() { return StandIn<LocalMobileAds>(); }
   static LocalAnalytics& Sent() { return StandIn<LocalAnalytics>(); }
@@ -148,6 +171,16 @@ TEST_F(Launching, ReachesTheMenuWhateverFails) {
   }
 }
 
+TEST_F(Launching, ABrokenAdSettingsAssetLeavesAGameWithoutAds) {
+  for (const char* text : {"", "{\"adsNetWork\": ["}) {
+    SCOPED_TRACE(text);
+    LaunchFreshInstall();
+    BreakAdSettings(text);
+    ReachMenu();
+    ExpectMenuWithoutAds();
+  }
+}
+
 TEST_F(Launching, TriesThreeInterstitialIdsButOnlyAfterNoFill) {
   Ads().AnswerAllLoads(Answer::NoAd);
   ReachMenu();
@@ -197,6 +230,12 @@ TEST_F(AgeGate, ClosesByItselfWhenNoYearIsChosen) {
   EXPECT_EQ(Sent().Count("year_confirm_auto_close"), 1);
   EXPECT_TRUE(LaunchSplash::IsShowBanner());
   EXPECT_FALSE(StandIn<LocalAudioAds>().IsInitialized());
+}
+
+TEST_F(AgeGate, ABrokenAdSettingsAssetLeavesAGameWithoutAds) {
+  BreakAdSettings("");
+  Tap("consentAccept");
+  ExpectMenuWithoutAds();
 }
 
 TEST_F(AgeGate, KeepsToItsAgeLimitsAndConfirmsTheLastAcceptedYear) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/core/App.h"
@@ -39,7 +40,10 @@ class LocalMobileAds::FullScreen : public FullScreenAd, public std::enable_share
   explicit FullScreen(AdFormat adFormat) : format(adFormat) {}
 
   bool CanShow() const override { return !isSpent && generation == Service().generation; }
-  void Destroy() override { isSpent = true; }
+  void Destroy() override {
+    isSpent = true;
+    if (Service().failsToDestroy) throw std::runtime_error("The ad could not be destroyed.");
+  }
   std::string ResponseInfo() const override { return "local " + EnumName(format); }
 
   void Show(RewardHandler onReward) override {

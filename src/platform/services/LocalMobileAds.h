@@ -53,6 +53,8 @@ class LocalMobileAds : public MobileAds {
   Responder& Loads(AdFormat format) { return loads[static_cast<size_t>(format)]; }
   void AnswerAllLoads(Answer answer);
   bool failsToShow = false;
+  /// Destroying a full-screen ad throws while it is set.
+  bool failsToDestroy = false;
   AdValue paidValue{4200, "USD", AdValue::Precision::Estimated};
   /// Served in place of the assets while it is set.
   std::optional<NativeAdContent> nativeContent;

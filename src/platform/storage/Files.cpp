@@ -41,6 +41,16 @@ class OutputFile {
     if (fdatasync(descriptor) != 0) Fail();
   }
 
+  /// Bytes from the start to the end of the file.
+  off_t End() const {
+    const off_t end = lseek(descriptor, 0, SEEK_END);
+    if (end < 0) Fail();
+    return end;
+  }
+
+  /// Cuts the file back to `size` bytes. Answers whether it could.
+  bool CutBackTo(off_t size) noexcept { return ftruncate(descriptor, size) == 0; }
+
  private:
   [[noreturn]] void Fail() const {
     const int error = errno;
@@ -52,6 +62,12 @@ class OutputFile {
 };
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+/// Whether the last byte of a file that is not empty ends a line.
+bool EndsLine(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  return file.seekg(-1, std::ios::end) && file.get() == '\n';
+}
 
 }  // namespace
 
@@ -124,15 +140,26 @@ void Delete(std::string_view name) { fs::remove(PathOf(name)); }
 void AppendJsonLine(std::string_view name, const nlohmann::json& value, size_t maxBytes) {
   try {
     const fs::path path = PathOf(name);
-    const std::string line = JsonText(value) + '\n';
+    std::string line = JsonText(value) + '\n';
     std::error_code isMissing;
     const uintmax_t size = fs::file_size(path, isMissing);
     if (isMissing) {
       fs::create_directories(path.parent_path());
     } else if (size + line.size() > maxBytes) {
       fs::rename(path, WithSuffix(path, ".old"));
+    } else if (size > 0 && !EndsLine(path)) {
+      // What a crash left of the last line stays a line of its own, and this one stays whole.
+      line.insert(line.begin(), '\n');
     }
-    OutputFile(path, O_APPEND).Write(line);
+    OutputFile file(path, O_APPEND);
+    const off_t end = file.End();
+    try {
+      file.Write(line);
+    } catch (const std::exception&) {
+      // A full disk takes part of a line: without it the file holds whole lines only.
+      if (!file.CutBackTo(end)) Log::Error("Cannot take back a part line from " + path.string());
+      throw;
+    }
   } catch (const std::exception& error) {
     Log::Exception(error);
   }

@@ -36,7 +36,7 @@ void Write(std::string_view name, std::string_view content);
 void Delete(std::string_view name);
 
 /// Adds one line to a file of JSON lines. A file that would pass `maxBytes` first becomes NAME.old, in place of
-/// the one before. A failure is logged.
+/// the one before. A failure is logged and leaves no part of the line behind.
 void AppendJsonLine(std::string_view name, const nlohmann::json& value, size_t maxBytes = 1 << 20);
 
 }  // namespace sky::Files

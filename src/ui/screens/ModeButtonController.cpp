@@ -24,13 +24,13 @@ namespace {
 const char* AnalyticsName(ModeData::ModeType mode) {
   switch (mode) {
     case ModeData::ModeType::Skyvault:
-      return "skyvault";
+      return FirebaseEvent::MODE_CLICK_SKYVAULT;
     case ModeData::ModeType::FreeCity:
-      return "free_city";
+      return FirebaseEvent::MODE_CLICK_FREECITY;
     case ModeData::ModeType::CarJump:
-      return "car_jump";
+      return FirebaseEvent::MODE_CLICK_CARJUMP;
     case ModeData::ModeType::SpecialCity:
-      return "special_city";
+      return FirebaseEvent::MODE_CLICK_SPECIALCITY;
     default:
       return nullptr;
   }

@@ -20,15 +20,15 @@ void ReportClick(const char* button) {
 
 void UIMainMenuController::GoToPlay() {
   MainMenuInstance::instance->ActiveGarage(false);
-  ReportClick("play");
+  ReportClick(FirebaseEvent::PLAY_VALUE);
 }
 
-void UIMainMenuController::GoToShop() { ReportClick("shop"); }
+void UIMainMenuController::GoToShop() { ReportClick(FirebaseEvent::SHOP_VALUE); }
 
-void UIMainMenuController::GoToDailyReward() { ReportClick("daily_reward"); }
+void UIMainMenuController::GoToDailyReward() { ReportClick(FirebaseEvent::DAILY_REWARD_VALUE); }
 
 void UIMainMenuController::GotoGarage() {
-  ReportClick("garage");
+  ReportClick(FirebaseEvent::GARAGE_VALUE);
   MainMenuInstance::instance->PresentCar();
 }
 

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -15,6 +18,27 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using Storage = AppTest;
+
+/// While it lives, no file of this process can grow past `bytes`: a write that would pass them stops there, as
+/// on a disk that has just filled up.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit limit{bytes, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+
+ private:
+  rlimit old{};
+  void (*oldHandler)(int);
+};
 
 int LoadInt(std::string_view key) {
   int value = -1;
@@ -90,6 +114,24 @@ TEST_F(Storage, AJournalStaysWithinItsSize) {
   for (int i = 10; i < 17; ++i) Files::AppendJsonLine("log.jsonl", i, 9);
   EXPECT_EQ(Files::Read("log.jsonl"), "16\n");
   EXPECT_EQ(Files::Read("log.jsonl.old"), "13\n14\n15\n");
+}
+
+TEST_F(Storage, AJournalKeepsItsLinesWholeWhenAWriteBreaksOff) {
+  Files::AppendJsonLine("log.jsonl", {{"name", "a"}});
+  const std::string before = *Files::Read("log.jsonl");
+  {
+    const FileSizeLimit diskFull(before.size() + 4);
+    Files::AppendJsonLine("log.jsonl", {{"name", "broken off"}});
+  }
+  EXPECT_EQ(Logged("Cannot write"), 1);
+  EXPECT_EQ(Files::Read("log.jsonl"), before);
+  Files::AppendJsonLine("log.jsonl", {{"name", "b"}});
+  EXPECT_EQ(Files::Read("log.jsonl"), before + "{\"name\":\"b\"}\n");
+
+  // What a crash in the middle of a line left behind.
+  Files::Write("log.jsonl", "1\n{\"na");
+  Files::AppendJsonLine("log.jsonl", 2);
+  EXPECT_EQ(Files::Read("log.jsonl"), "1\n{\"na\n2\n");
 }
 
 TEST(JsonEntry, MistakesNameTheFileAndTheEntry) {
