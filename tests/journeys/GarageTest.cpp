@@ -20,8 +20,11 @@
 #include "support/LevelTest.h"
 #include "ui/ScreenParts.h"
 #include "ui/UIInstance.h"
+#include "ui/garage/GaraBtnBase.h"
+#include "ui/garage/GaraBuyItemController.h"
 #include "ui/garage/GaraController.h"
 #include "ui/garage/MainMenuInstance.h"
+#include "ui/garage/UICustomizeController.h"
 
 namespace sky {
 namespace {
@@ -40,6 +43,7 @@ int IdOf(const GameObject& model) { return model.Require<ItemIdentifier>().id; }
 std::string PaintOf(const GameObject& car) { return car.Require<CarColorController>().GetCarColor().ToHexRgb(); }
 std::string WheelsOf(const GameObject& car) { return car.Require<CarController>().wheels[0]->Model().name; }
 const BaseItemData& CarItem(int id) { return *GameDataManager::Instance()->GetItemData(ItemType::Car, id); }
+const std::vector<WheelItemData>& Wheels() { return GameDataManager::Instance()->GetWheelData().itemDatas; }
 
 class GarageTest : public LevelTest {
  protected:
@@ -294,6 +298,32 @@ TEST_F(GarageTest, ShowsACarWithoutTheWheelThatItLost) {
   EXPECT_FALSE(car.wheels[0]->IsAttached());
   EXPECT_TRUE(car.wheels[1]->IsAttached());
   EXPECT_EQ(car.GetTransform().LocalPosition(), Vec3());
+}
+
+TEST_F(GarageTest, TheCarListTurnsAwayWheels) {
+  OpenGarage();
+  UIInstance::instance->UIGara->Require<GaraController>().buyController->ChangeBuyType(ItemType::Wheel, Wheels());
+  RunFor(0.1f);
+  EXPECT_TRUE(IsShown("UIGara/playBtn"));
+  Choose(COIN_CAR);
+  EXPECT_EQ(IdOf(ShownCar()), COIN_CAR);
+}
+
+TEST_F(GarageTest, ARebuiltListKeepsNoItemOfTheListBefore) {
+  OpenGarage();
+  Tap("btnCustomize");
+  Tap("btnWheel");
+  Choose(AD_WHEEL);
+  Tap("UICustomize/btnBack");
+  Tap("UICustomize/btnBack");
+  Choose(COIN_CAR);
+  // A car that is not the player's has no wheels of its own, so the rebuilt list has nothing in hand to offer.
+  GaraBuyItemController& wheelList = *Scenes::FindFirst<UICustomizeController>(true)->buyController;
+  wheelList.ChangeBuyType(ItemType::Wheel, Wheels());
+  for (const Ref<GaraBtnBase>& button :
+       {wheelList.SelectBtn, wheelList.playBtn, wheelList.buyCoinBtn, wheelList.buyAdsBtn}) {
+    EXPECT_FALSE(button->GetObject().IsActiveSelf()) << button->GetObject().name;
+  }
 }
 
 TEST_F(GarageTest, LoadsItsNativeAdsOnceTheSplashHasGone) {

@@ -9,7 +9,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/SaveStore.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarDamage.h"
+#include "shell/DebugMode.h"
 #include "support/AdSupport.h"
 #include "support/LevelTest.h"
 
@@ -127,6 +129,17 @@ TEST_F(Repair, AParkedWreckLeavesTheDrivenCarAlone) {
   RunFor(4);
   EXPECT_TRUE(Car().CanControl());
   EXPECT_FALSE(IsShown("btnCash"));
+}
+
+TEST_F(Repair, TheDebugPanelTakesTheNextWheelOffTheCar) {
+  DebugMode::SetIsOn(true);
+  Tap("showHideToggle");
+  Tap("detachWheelButton");
+  EXPECT_EQ(State(), RepairState::Waring);
+  Tap("detachWheelButton");
+  EXPECT_EQ(State(), RepairState::Alert);
+  EXPECT_EQ(Car().Damage().numWheelDetached, 2);
+  EXPECT_FALSE(Car().wheels[1]->IsAttached());
 }
 
 TEST_F(Repair, NoPendingStepFollowsThePlayerIntoTheNextRun) {

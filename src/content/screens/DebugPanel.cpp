@@ -2,6 +2,7 @@
 
 #include "shell/DebugMode.h"
 #include "shell/VersionInfo.h"
+#include "ui/hud/UIGamePlayManager.h"
 
 namespace sky {
 namespace {
@@ -26,13 +27,15 @@ VersionInfo& BuildVersionLabel(Widget& parent, Place place) {
 DebugMode& BuildDebugPanel(GameObject& parent) {
   Widget& canvas = ScreenCanvas(parent, "DebugMode", SORT_ORDER);
   auto& debug = canvas.Add<DebugMode>();
-  Widget& panel = Plate(canvas, "Panel", At(Anchor::TOP, {380, -10}, Vec2(440, 412)), Theme::INK);
+  Widget& panel = Plate(canvas, "Panel", At(Anchor::TOP, {380, -10}, Vec2(440, 516)), Theme::INK);
   panel.SetActive(false);
 
   debug.showHideToggle = Switch(panel, "showHideToggle", At(Anchor::TOP_LEFT, {20, -20}));
   debug.slowMotionToggle = SwitchRow(panel, "slowMotionToggle", "debug.slow", -108);
   debug.Nitro99 = SecondaryButton(panel, "Nitro99", "debug.nitro", Across(Anchor::TOP, -198, 92, 20));
-  DangerButton(panel, "debugOffButton", "debug.off", Across(Anchor::TOP, -302, 92, 20)).onClick.Subscribe([] {
+  SecondaryButton(panel, "detachWheelButton", "debug.wheel", Across(Anchor::TOP, -302, 92, 20))
+      .onClick.Subscribe(&UIGamePlayManager::Test);
+  DangerButton(panel, "debugOffButton", "debug.off", Across(Anchor::TOP, -406, 92, 20)).onClick.Subscribe([] {
     DebugMode::SetIsOn(false);
   });
   debug.ShowHideButtons(debug.showHideToggle->Name(), false);

@@ -170,6 +170,7 @@ GaraController& BuildGarage(Widget& root, UIInstance& ui) {
   RectOf(ScreenTitle(screen, "garage.title")).SetSize({500, 108});
 
   garage.buyController = BuildItemList<GaraBtnUnlockCoinController, GaraBtnUnlockAdsController>(screen);
+  garage.buyController->currentItemType = ItemType::Wheel;  // its coin and ad buttons sell cars and characters only
   garage.btnCustomize = ColorButton(screen, "btnCustomize", "garage.customize", Theme::TEAL.Shaded(0.85f),
                                     AboveAction(108), Icon::Wrench);
   BuildWaysToPlay(screen, garage, ui);

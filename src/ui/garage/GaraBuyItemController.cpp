@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "gameplay/catalogue/GameDataManager.h"
 #include "gameplay/progress/UserDataManager.h"
 #include "platform/widgets/Button.h"
@@ -58,7 +60,12 @@ void GaraBuyItemController::AddCell(const BaseItemData& item) {
     cell.name = fmt::format("{}_{}", itemPrefab.name, item.id);
     buttons.emplace_back(cell.Require<ItemBtnController>())->FetchData(item, *this);
   });
-  if (IsSelected(item)) currentItem = &item;
+}
+
+void GaraBuyItemController::TakeCurrentInHand() {
+  const auto cell =
+      std::ranges::find_if(buttons, [](const Ref<ItemBtnController>& cell) { return IsSelected(*cell->ItemData()); });
+  currentItem = cell == buttons.end() ? nullptr : (*cell)->ItemData();
 }
 
 void GaraBuyItemController::OnItemChoosen(const BaseItemData& item) {
@@ -69,7 +76,8 @@ void GaraBuyItemController::OnItemChoosen(const BaseItemData& item) {
 }
 
 void GaraBuyItemController::UpdateButtonsUI() {
-  if (!currentItem) return;
+  // A button left up would still act on the item that it was given last.
+  if (!currentItem) return ShowOnly({});
   if (IsUnlocked(*currentItem)) {
     IsSelected(*currentItem) ? ShowOnly(playBtn) : Offer(SelectBtn);
   } else if (currentItem->unlockType == UnlockType::Coins) {

@@ -48,7 +48,7 @@ class GaraBuyItemController : public Component {
   /// Its object has an `ItemBtnController`.
   Template itemPrefab;
   Ref<GameObject> container;
-  /// A type that it refuses to list.
+  /// Set by the screen that builds the list and never changed after: a request for this type leaves the list as it is.
   ItemType currentItemType = ItemType::None;
   /// A list leaves out the buttons that none of its items needs.
   Ref<GaraBtnBase> SelectBtn, playBtn, buyCoinBtn, buyAdsBtn, unlockByLevelBtn;
@@ -61,6 +61,7 @@ class GaraBuyItemController : public Component {
     if (type == currentItemType) return;
     ClearCells();
     for (const BaseItemData& item : itemDatas) AddCell(item);
+    if (type != ItemType::None) TakeCurrentInHand();
     UpdateButtonsUI();
   }
   void OnItemChoosen(const BaseItemData& item);
@@ -70,6 +71,8 @@ class GaraBuyItemController : public Component {
  private:
   void ClearCells();
   void AddCell(const BaseItemData& item);
+  /// The player's own item of the new list, or nothing: never one from the list before.
+  void TakeCurrentInHand();
   void ShowOnly(const Ref<GaraBtnBase>& chosen);
   void Offer(const Ref<GaraBtnBase>& chosen);
 
