@@ -1,5 +1,7 @@
 #include "framework/GameConfigBase.h"
 
+#include <type_traits>
+
 namespace sky {
 namespace {
 
@@ -31,43 +33,13 @@ int GameConfigBase::ReviceCountMax() { return RepairIfNegative(_reviceCountMax, 
 int GameConfigBase::ReviceNoThankCountDown() { return RepairIfNegative(_reviceNoThankCountDown, 2); }
 
 void GameConfigBase::AppendSavedFields(std::vector<NrbfField>& fields) {
-  const std::initializer_list<NrbfField> own = {
-      {"bundleVersion", &bundleVersion},
-      {"forceVersion", &forceVersion},
-      {"inAppUpdate", &inAppUpdate},
-      {"FTUE_Play", &FTUE_Play},
-      {"_FTUE_Character", &FTUE_Character},
-      {"_FTUE_CharacterSelect", &FTUE_CharacterSelect},
-      {"_FTUE_Level", &FTUE_Level},
-      {"_FTUE_LevelVariant", &FTUE_LevelVariant},
-      {"_timePlayToShowAd", &timePlayToShowAd},
-      {"_timePlayToShowAdReduce", &timePlayToShowAdReduce},
-      {"_timeToWaitOpenAd", &timeToWaitOpenAd},
-      {"_timePlayToShowOpenAd", &timePlayToShowOpenAd},
-      {"_adShowFromLevel", &_adShowFromLevel},
-      {"_adInterOnStart", &adInterOnStart},
-      {"_adInterOnComplete", &adInterOnComplete},
-      {"adShowInterFTUE", &adShowInterFTUE},
-      {"adUseBackup", &adUseBackup},
-      {"adUseBackupRewardInter", &adUseBackupRewardInter},
-      {"adUseBackupBannerInter", &adUseBackupBannerInter},
-      {"adUseOpenBackup", &adUseOpenBackup},
-      {"adUseNative", &adUseNative},
-      {"_adUseNativeClickReLoad", &adUseNativeClickReLoad},
-      {"_adUseNativeTimeReLoad", &adUseNativeTimeReLoad},
-      {"_adUseNativeBannerHeight", &adUseNativeBannerHeight},
-      {"adUseInPlay", &adUseInPlay},
-      {"forceInterToReward", &forceInterToReward},
-      {"_rewardLevel", &_rewardLevel},
-      {"_rewardByAd", &_rewardByAd},
-      {"_rewardLevelScale", &_rewardLevelScale},
-      {"_reviceCountDown", &_reviceCountDown},
-      {"_reviceCountMax", &_reviceCountMax},
-      {"_reviceNoThankCountDown", &_reviceNoThankCountDown},
-      {"_reviceFree", &reviceFree},
-      {"_reviceType", NrbfEnum{"CurrencyType", FRAMEWORK_LIBRARY, &reviceType}},
-  };
-  fields.insert(fields.end(), own);
+  ForEachField([&fields]<class T>(const ConfigField<T>& field) {
+    if constexpr (std::is_same_v<T, CurrencyType>) {
+      fields.push_back({field.savedName, NrbfEnum{"CurrencyType", FRAMEWORK_LIBRARY, &field.member}});
+    } else {
+      fields.push_back({field.savedName, &field.member});
+    }
+  });
 }
 
 }  // namespace sky

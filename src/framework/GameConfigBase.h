@@ -14,6 +14,26 @@ inline constexpr std::string_view FRAMEWORK_LIBRARY =
 
 enum class CurrencyType { Level = 0, Ad = 1, Soft = 2, Hard = 3, Other = 5 };
 
+class GameConfigBase;
+
+/// The remote values that a tuned value refuses. A refused value keeps the one that the game holds.
+enum class RemoteRange {
+  Any,
+  NotNegative,  ///< prices, rewards, counts and durations
+};
+
+/// One stored value of the config, as `GameConfigBase::ForEachField` gives it.
+template <class T>
+struct ConfigField {
+  T& member;
+  std::string_view savedName;   ///< in the save file
+  std::string_view remoteName;  ///< the remote key, or empty when remote configuration leaves the value alone
+  RemoteRange range = RemoteRange::Any;
+  /// When set, remote configuration reads the value through this guarded getter and writes it through the setter.
+  T (GameConfigBase::*get)() = nullptr;
+  void (GameConfigBase::*set)(T) = nullptr;
+};
+
 /// The values that remote configuration can tune. Times are in seconds.
 /// A getter replaces a value that is out of range with a fall-back, so the next save holds the repair.
 class GameConfigBase {
@@ -67,6 +87,10 @@ class GameConfigBase {
   int ReviceNoThankCountDown();
   void SetReviceNoThankCountDown(int value) { _reviceNoThankCountDown = value; }
 
+  /// Calls `field(ConfigField<T>)` for every stored value, in the order of the save file.
+  template <class Field>
+  void ForEachField(Field field);
+
  protected:
   void AppendSavedFields(std::vector<NrbfField>& fields);
 
@@ -79,5 +103,52 @@ class GameConfigBase {
   int _reviceCountMax = 3;
   int _reviceNoThankCountDown = 2;
 };
+
+template <class Field>
+void GameConfigBase::ForEachField(Field field) {
+  using enum RemoteRange;
+  using Self = GameConfigBase;
+  const auto row = [&field]<class T>(T& member, std::string_view savedName, std::string_view remoteName,
+                                     RemoteRange range = Any, T(Self::*get)() = nullptr,
+                                     void(Self::*set)(T) = nullptr) {
+    field(ConfigField<T>{member, savedName, remoteName, range, get, set});
+  };
+  row(bundleVersion, "bundleVersion", "bundleVersion");
+  row(forceVersion, "forceVersion", "forceVersion");
+  row(inAppUpdate, "inAppUpdate", "inAppUpdate");
+  row(FTUE_Play, "FTUE_Play", "FTUE_Play");
+  row(FTUE_Character, "_FTUE_Character", "FTUE_Character");
+  row(FTUE_CharacterSelect, "_FTUE_CharacterSelect", "FTUE_CharacterSelect");
+  row(FTUE_Level, "_FTUE_Level", "FTUE_Level");
+  row(FTUE_LevelVariant, "_FTUE_LevelVariant", "FTUE_LevelVariant");
+  row(timePlayToShowAd, "_timePlayToShowAd", "timePlayToShowAd", NotNegative);
+  row(timePlayToShowAdReduce, "_timePlayToShowAdReduce", "timePlayToShowAdReduce", NotNegative);
+  row(timeToWaitOpenAd, "_timeToWaitOpenAd", "timeToWaitOpenAd", NotNegative);
+  row(timePlayToShowOpenAd, "_timePlayToShowOpenAd", "timePlayToShowOpenAd", NotNegative);
+  row(_adShowFromLevel, "_adShowFromLevel", "adShowFromLevel", Any, &Self::AdShowFromLevel, &Self::SetAdShowFromLevel);
+  row(adInterOnStart, "_adInterOnStart", "adInterOnStart");
+  row(adInterOnComplete, "_adInterOnComplete", "adInterOnComplete");
+  row(adShowInterFTUE, "adShowInterFTUE", "adShowInterFTUE", NotNegative);
+  row(adUseBackup, "adUseBackup", "adUseBackup");
+  row(adUseBackupRewardInter, "adUseBackupRewardInter", "adUseBackupRewardInter");
+  row(adUseBackupBannerInter, "adUseBackupBannerInter", "adUseBackupBannerInter");
+  row(adUseOpenBackup, "adUseOpenBackup", "adUseOpenBackup");
+  row(adUseNative, "adUseNative", "adUseNative");
+  row(adUseNativeClickReLoad, "_adUseNativeClickReLoad", "adUseNativeClickReLoad");
+  row(adUseNativeTimeReLoad, "_adUseNativeTimeReLoad", "adUseNativeTimeReLoad", NotNegative);
+  row(adUseNativeBannerHeight, "_adUseNativeBannerHeight", "adUseNativeBannerHeight");
+  row(adUseInPlay, "adUseInPlay", "adUseInPlay");
+  row(forceInterToReward, "forceInterToReward", "forceInterToReward");
+  // The reward setters already ignore a value that is not above 0.
+  row(_rewardLevel, "_rewardLevel", "rewardLevel", Any, &Self::RewardLevel, &Self::SetRewardLevel);
+  row(_rewardByAd, "_rewardByAd", "rewardByAd", Any, &Self::RewardByAd, &Self::SetRewardByAd);
+  row(_rewardLevelScale, "_rewardLevelScale", "rewardLevelScale", Any, &Self::RewardLevelScale,
+      &Self::SetRewardLevelScale);
+  row(_reviceCountDown, "_reviceCountDown", "");
+  row(_reviceCountMax, "_reviceCountMax", "");
+  row(_reviceNoThankCountDown, "_reviceNoThankCountDown", "");
+  row(reviceFree, "_reviceFree", "");
+  row(reviceType, "_reviceType", "");
+}
 
 }  // namespace sky

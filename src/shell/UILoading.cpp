@@ -27,9 +27,19 @@ void UILoading::Show(Action onDone, float value, std::string status) {
   UIAnim& panel = *screen.anim;
   if (panel.Status() == UIAnimStatus::IsHiding) panel.CompleteAnimation();
   if (panel.Status() == UIAnimStatus::IsShow) return SetProcess(std::move(onDone), value, std::move(status));
-  screen.fillOnceShown = [=] { SetProcess(onDone, value, status); };
+  if (screen.fillOnceShown && panel.Status() == UIAnimStatus::IsShowing) {
+    onDone = [earlier = std::move(screen.fillOnceShown->onDone), later = std::move(onDone)] {
+      CallIfSet(earlier);
+      CallIfSet(later);
+    };
+  }
+  screen.fillOnceShown = Fill{std::move(onDone), value, std::move(status)};
   if (panel.Status() == UIAnimStatus::IsHide) {
-    panel.Show({}, screen.WhileAlive([&screen] { CallIfSet(std::exchange(screen.fillOnceShown, {})); }));
+    panel.Show({}, screen.WhileAlive([&screen] {
+      if (auto fill = std::exchange(screen.fillOnceShown, std::nullopt)) {
+        SetProcess(std::move(fill->onDone), fill->value, std::move(fill->status));
+      }
+    }));
   }
 }
 
@@ -44,7 +54,7 @@ void UILoading::Hide() {
   if (!instance || instance->anim->Status() == UIAnimStatus::IsHide) return;
   instance->StopFilling();
   // Or the panel's arrival would replace the fill that is to take it away.
-  instance->fillOnceShown = {};
+  instance->fillOnceShown.reset();
   const auto leave = instance->WhileAlive([panel = instance->anim] { panel->Hide(); });
   if (instance->imageFill->FillAmount() == 1) return leave();
   Tweens::Fill(*instance->imageFill, 1, LAST_FILL_SECONDS).OnComplete(leave);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ class UILoading : public Component {
   /// A tip that is a key of the text tables is translated.
   std::vector<std::string> tipTricks;
 
-  /// Brings the screen in with an empty bar, and then does `SetProcess`.
+  /// Brings the screen in with an empty bar, and then does `SetProcess`. Calls made while it comes in fill the bar
+  /// as the last of them asks, and then run every `onDone` in the order of the calls.
   static void Show(Action onDone = {}, float value = 1, std::string status = {});
   /// Moves the bar to `value` over `value` seconds of game time: 3 looks full after 1 s and is done after 3 s.
   /// It replaces the fill under way, whose `onDone` is then never called.
@@ -45,7 +47,13 @@ class UILoading : public Component {
 
   static inline RunLocal<int> indexSprite;
 
-  Action fillOnceShown;
+  /// What the bar does once the screen has come in.
+  struct Fill {
+    Action onDone;
+    float value;
+    std::string status;
+  };
+  std::optional<Fill> fillOnceShown;
 };
 
 }  // namespace sky

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "framework/ItemData.h"
 #include "framework/Singleton.h"
@@ -369,8 +370,11 @@ std::string FirebaseManager::RemoteGetValueString(const std::string& title, cons
 }
 
 int FirebaseManager::RemoteGetValueInt(const std::string& title, int defaultValue) {
-  return ReadRemote(title, defaultValue, "",
-                    [&](const RemoteValue& value) { return LogRemote(title, static_cast<int>(value.LongValue())); });
+  return ReadRemote(title, defaultValue, "", [&](const RemoteValue& value) {
+    const int64_t number = value.LongValue();
+    if (!std::in_range<int>(number)) throw std::range_error(value.text + " is out of range");
+    return LogRemote(title, static_cast<int>(number));
+  });
 }
 
 bool FirebaseManager::RemoteGetValueBoolean(const std::string& title, bool defaultValue) {

@@ -1,5 +1,8 @@
 #include "startup/FirebaseRemote.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "gameplay/Constant.h"
 #include "shell/DataManager.h"
 #include "startup/FirebaseManager.h"
@@ -10,56 +13,54 @@ namespace {
 constexpr float TIME_OUT = 2.5f;  // seconds, for each phase
 constexpr int CACHE_HOURS = 0;
 
-/// Replaces every value that has a remote default by `exchange(key, value)`.
+/// Replaces every value that has a remote default by `exchange(key, value, range)`.
 template <class Exchange>
 void ExchangeValues(GameConfig& config, Exchange exchange) {
-  const auto tie = [&](const char* key, auto& value) { value = exchange(key, value); };
-  tie("bundleVersion", config.bundleVersion);
-  tie("forceVersion", config.forceVersion);
-  tie("inAppUpdate", config.inAppUpdate);
-  tie("FTUE_Play", config.FTUE_Play);
-  tie("FTUE_Level", config.FTUE_Level);
-  tie("FTUE_LevelVariant", config.FTUE_LevelVariant);
-  tie("FTUE_Character", config.FTUE_Character);
-  tie("FTUE_CharacterSelect", config.FTUE_CharacterSelect);
-  tie("timePlayToShowAd", config.timePlayToShowAd);
-  tie("timePlayToShowAdReduce", config.timePlayToShowAdReduce);
-  tie("timePlayToShowOpenAd", config.timePlayToShowOpenAd);
-  tie("timeToWaitOpenAd", config.timeToWaitOpenAd);
-  tie("adShowInterFTUE", config.adShowInterFTUE);
-  config.SetAdShowFromLevel(exchange("adShowFromLevel", config.AdShowFromLevel()));
-  tie("adInterOnStart", config.adInterOnStart);
-  tie("adInterOnComplete", config.adInterOnComplete);
-  tie("adUseBackup", config.adUseBackup);
-  tie("adUseBackupRewardInter", config.adUseBackupRewardInter);
-  tie("adUseBackupBannerInter", config.adUseBackupBannerInter);
-  tie("adUseOpenBackup", config.adUseOpenBackup);
-  tie("adUseNative", config.adUseNative);
-  tie("adUseNativeClickReLoad", config.adUseNativeClickReLoad);
-  tie("adUseNativeTimeReLoad", config.adUseNativeTimeReLoad);
-  tie("adUseNativeBannerHeight", config.adUseNativeBannerHeight);
-  tie("adUseInPlay", config.adUseInPlay);
-  tie("forceInterToReward", config.forceInterToReward);
-  config.SetRewardLevel(exchange("rewardLevel", config.RewardLevel()));
-  config.SetRewardLevelScale(exchange("rewardLevelScale", config.RewardLevelScale()));
-  config.SetRewardByAd(exchange("rewardByAd", config.RewardByAd()));
+  config.ForEachField([&]<class T>(const ConfigField<T>& field) {
+    // A remote value is a number, a flag or a text.
+    if constexpr (!std::is_enum_v<T>) {
+      if (field.remoteName.empty()) return;
+      T value = exchange(field.remoteName, field.get ? (config.*field.get)() : field.member, field.range);
+      if (field.set) {
+        (config.*field.set)(std::move(value));
+      } else {
+        field.member = std::move(value);
+      }
+    }
+  });
+  const auto tie = [&](std::string_view key, auto& value) { value = exchange(key, value, RemoteRange::NotNegative); };
   tie(Constant::REMOTE_TIME_WAIT_COMPLETE_SPCITY, *Constant::SPCTIY_TIME_WAIT_COMPLETE);
   tie(Constant::REMOTE_TIME_REMAIN_SPCITY, *Constant::SPCITY_PLAY_SESSION_TIME);
 }
 
+/// The fetched value, or `now` when the key is unknown or the value is not one that the range allows.
 struct ReadRemote {
-  int operator()(const char* key, int now) const { return FirebaseManager::RemoteGetValueInt(key, now); }
-  bool operator()(const char* key, bool now) const { return FirebaseManager::RemoteGetValueBoolean(key, now); }
-  float operator()(const char* key, float now) const { return FirebaseManager::RemoteGetValueFloat(key, now); }
-  std::string operator()(const char* key, const std::string& now) const {
+  template <class T>
+  T operator()(std::string_view key, const T& now, RemoteRange range) const {
+    const std::string title(key);
+    T fetched = Fetch(title, now);
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      if (range == RemoteRange::NotNegative && fetched < 0) {
+        Log::Warning(FirebaseManager::TAG + "Remote: " + title + " " + EventValue(fetched).Text() +
+                     " is out of range, keeps " + EventValue(now).Text());
+        return now;
+      }
+    }
+    return fetched;
+  }
+
+  static int Fetch(const std::string& key, int now) { return FirebaseManager::RemoteGetValueInt(key, now); }
+  static bool Fetch(const std::string& key, bool now) { return FirebaseManager::RemoteGetValueBoolean(key, now); }
+  static float Fetch(const std::string& key, float now) { return FirebaseManager::RemoteGetValueFloat(key, now); }
+  static std::string Fetch(const std::string& key, const std::string& now) {
     return FirebaseManager::RemoteGetValueString(key, now);
   }
 };
 
 RemoteValues CurrentValues() {
   RemoteValues values;
-  ExchangeValues(DataManager::GameConfig(), [&](const char* key, const auto& value) {
-    values[key] = {EventValue(value).Text()};
+  ExchangeValues(DataManager::GameConfig(), [&](std::string_view key, const auto& value, RemoteRange) {
+    values[std::string(key)] = {EventValue(value).Text()};
     return value;
   });
   return values;
@@ -69,7 +70,8 @@ void Apply(FirebaseStatus status) {
   if (status != FirebaseStatus::Success) return;
   try {
     ExchangeValues(DataManager::GameConfig(), ReadRemote());
-    Constant::COIN_REPAIR = FirebaseManager::RemoteGetValueInt(Constant::REMOTE_COIN_REPAIR, *Constant::COIN_REPAIR);
+    Constant::COIN_REPAIR =
+        ReadRemote()(Constant::REMOTE_COIN_REPAIR, *Constant::COIN_REPAIR, RemoteRange::NotNegative);
     DataManager::Save();
   } catch (const std::exception& error) {
     Log::Exception(error);

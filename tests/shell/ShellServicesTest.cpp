@@ -81,6 +81,17 @@ TEST_F(ShellServicesTest, AShowAlwaysRunsItsCallbackWhateverTheScreenIsDoing) {
   EXPECT_EQ(done, 3);
 }
 
+TEST_F(ShellServicesTest, ShowsOnTheWayInRunEveryCallbackInTurn) {
+  std::vector<std::string> done;
+  UILoading::Show([&] { done.push_back("scene"); }, 3);
+  ASSERT_EQ(Loading().anim->Status(), UIAnimStatus::IsShowing);
+  UILoading::Show([&] { done.push_back("level"); });
+  RunFor(0.9f);
+  EXPECT_TRUE(done.empty());
+  RunFor(0.6f);
+  EXPECT_THAT(done, testing::ElementsAre("scene", "level"));
+}
+
 TEST_F(ShellServicesTest, AScreenWithoutPicturesShowsAndAnEarlyHideTakesItAway) {
   Loading().sprites.clear();
   UILoading::Show();

@@ -1,6 +1,7 @@
 #include "startup/FirebaseManager.h"
 
 #include <cmath>
+#include <functional>
 
 #include "content/LastingData.h"
 #include "gameplay/Constant.h"
@@ -124,6 +125,55 @@ TEST_F(Firebase, AFetchThatFailsChangesNothingAndSaysWhy) {
   EXPECT_EQ(FirebaseManager::RemoteGetValueInt("rewardByAd", 0), 500);
 }
 
+TEST_F(Firebase, InstallsWhatTheGameHoldsAsTheDefaults) {
+  StartUp();
+  DataManager::GameConfig().SetAdShowFromLevel(-3);
+  DataManager::GameConfig().FTUE_Level = "two";
+  DataManager::Save();
+  Relaunch();
+  StartUp();
+
+  const RemoteValues& defaults = *FirebaseManager::DefaultRemoteConfig;
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : defaults) keys.push_back(key);
+  const std::vector<std::string> remoteKeys = {"bundleVersion",
+                                               "forceVersion",
+                                               "inAppUpdate",
+                                               "FTUE_Play",
+                                               "FTUE_Character",
+                                               "FTUE_CharacterSelect",
+                                               "FTUE_Level",
+                                               "FTUE_LevelVariant",
+                                               "timePlayToShowAd",
+                                               "timePlayToShowAdReduce",
+                                               "timePlayToShowOpenAd",
+                                               "timeToWaitOpenAd",
+                                               "adShowInterFTUE",
+                                               "adShowFromLevel",
+                                               "adInterOnStart",
+                                               "adInterOnComplete",
+                                               "adUseBackup",
+                                               "adUseBackupRewardInter",
+                                               "adUseBackupBannerInter",
+                                               "adUseOpenBackup",
+                                               "adUseNative",
+                                               "adUseNativeClickReLoad",
+                                               "adUseNativeTimeReLoad",
+                                               "adUseNativeBannerHeight",
+                                               "adUseInPlay",
+                                               "forceInterToReward",
+                                               "rewardLevel",
+                                               "rewardByAd",
+                                               "rewardLevelScale",
+                                               "timeWaitCompleteSPCity",
+                                               "timeSessionSPCity"};
+  EXPECT_THAT(keys, testing::UnorderedElementsAreArray(remoteKeys));
+  EXPECT_EQ(defaults.at("adShowFromLevel").text, "0");
+  EXPECT_EQ(defaults.at("FTUE_Level").text, "two");
+  EXPECT_EQ(defaults.at("timeToWaitOpenAd").text, "8.6");
+  EXPECT_EQ(defaults.at("timeSessionSPCity").text, "60");
+}
+
 TEST_F(Firebase, FetchedValuesReachTheGameAndAreTheNextLaunchsDefaults) {
   RelaunchWithRemote(R"({"rewardByAd": 900, "rewardLevel": 0, "adUseNative": true, "timeToWaitOpenAd": "1.5",
                          "FTUE_Level": "one", "timeSessionSPCity": 90, "coinRepair": 10})");
@@ -157,6 +207,41 @@ TEST_F(Firebase, AValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_EQ(config.timePlayToShowAd, 15) << value;
     EXPECT_EQ(config.RewardByAd(), marker) << value;
   }
+}
+
+TEST_F(Firebase, ANumberOutsideItsFieldsRangeKeepsTheOldValue) {
+  const struct {
+    const char* key;
+    const char* fetched;
+    std::function<double()> read;
+    double kept;
+  } cases[] = {
+      {"coinRepair", "-8000", [] { return *Constant::COIN_REPAIR; }, 8000},
+      {"coinRepair", "4294959296", [] { return *Constant::COIN_REPAIR; }, 8000},
+      {"rewardByAd", "4294967396", [] { return DataManager::GameConfig().RewardByAd(); }, 500},
+      {"bundleVersion", "4294967296", [] { return DataManager::GameConfig().bundleVersion; }, 999999999},
+      {"adShowInterFTUE", "4294967296", [] { return DataManager::GameConfig().adShowInterFTUE; }, 1},
+      {"adShowInterFTUE", "-1", [] { return DataManager::GameConfig().adShowInterFTUE; }, 1},
+      {"timeSessionSPCity", "-60", [] { return *Constant::SPCITY_PLAY_SESSION_TIME; }, 60},
+      {"timeWaitCompleteSPCity", "-3", [] { return *Constant::SPCTIY_TIME_WAIT_COMPLETE; }, 3},
+      {"timePlayToShowAd", "-1000", [] { return DataManager::GameConfig().timePlayToShowAd; }, 15},
+      {"adUseNativeTimeReLoad", "-0.5", [] { return DataManager::GameConfig().adUseNativeTimeReLoad; }, 15},
+  };
+  for (const auto& [key, fetched, read, kept] : cases) {
+    const std::string line = fmt::format(R"("{}": {})", key, fetched);
+    const std::string warning = std::string(fetched) + " is out of range";
+    const int warned = Logged(warning);
+    RelaunchWithRemote("{" + line + "}");
+    ASSERT_EQ(*FirebaseManager::RemoteStatus, FirebaseStatus::Success) << line;
+    EXPECT_EQ(read(), kept) << line;
+    EXPECT_GT(Logged(warning), warned) << line;
+  }
+
+  RelaunchWithRemote(R"({"coinRepair": 0, "adShowInterFTUE": 0, "timeToWaitOpenAd": 0, "timeWaitCompleteSPCity": 0})");
+  EXPECT_EQ(*Constant::COIN_REPAIR, 0);
+  EXPECT_EQ(DataManager::GameConfig().adShowInterFTUE, 0);
+  EXPECT_EQ(DataManager::GameConfig().timeToWaitOpenAd, 0);
+  EXPECT_EQ(*Constant::SPCTIY_TIME_WAIT_COMPLETE, 0);
 }
 
 TEST_F(Firebase, AMalformedFileIsAFailedFetch) {
