@@ -17,6 +17,7 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/driver/LevelPlay.h"
 #include "ui/UIInstance.h"
+#include "ui/hud/UIGamePlayManager.h"
 #include "ui/popups/UIRepairCarController.h"
 
 namespace sky {
@@ -98,9 +99,13 @@ class Tourist {
   void Popups() {
     StartLevel(driver, LevelId::Season(0, 0));
     UIInstance& ui = *UIInstance::instance;
-    ui.uiRepairCarController->ShowInPlay();
-    Shoot("repair");
-    driver.Tap("uiRepairCarController/btnClose");
+    // Two lost wheels make the wreck that the popup is for; the repair is then done for free.
+    UIGamePlayManager::Test();
+    UIGamePlayManager::Test();
+    ShootOnceOffered("repair", "uiRepairCarController/btnClose");
+    ui.uiRepairCarController->Hide();
+    GameManager::Instance->RepairCarWithoutAds();
+    driver.RunFor(SETTLE);
     ui.ShowRatePopup({});
     Shoot("rate");
     driver.Tap("UIRate/closeButton");
