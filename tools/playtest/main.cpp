@@ -36,7 +36,12 @@ int main(int argc, char** argv) {
   CLI::App* levels = options.add_subcommand("levels", "Let the autopilot play every level that can be won");
   levels->add_option("--car", choice.car, "The car to drive")->type_name("ID");
   levels->add_option("--only", choice.only, "Only the levels whose names start so")->type_name("NAME");
-  levels->add_flag("--handicap", choice.isHandicapped, "With a quarter of a second of reaction time");
+  CLI::Option* handicap =
+      levels->add_flag("--handicap", choice.isHandicapped, "With a quarter of a second of reaction time");
+  levels
+      ->add_flag("--novice", choice.isNovice,
+                 "As a first-time player, and count wall contacts and falls; the seed varies its run")
+      ->excludes(handicap);
   levels->add_flag("--details", choice.hasDetails, "Also print every mission's amount");
   levels->add_option("--pictures", choice.pictures, "Take a picture every two seconds")->type_name("DIR");
   levels->callback([&] { Commands::Levels(driver, choice); });

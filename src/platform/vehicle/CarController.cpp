@@ -61,6 +61,10 @@ float CarController::ForwardSpeed() const {
 }
 bool CarController::IsGrounded() const { return dynamics->Footing().wheelsDown > 0; }
 Vec3 CarController::GroundNormal() const { return dynamics->Footing().normal; }
+bool CarController::IsWall(const Collision& contact) const {
+  return std::abs(glm::dot(contact.normal, GroundNormal())) < 0.5f && contact.collider &&
+         contact.collider->GetObject().layer == Layer::DEFAULT;
+}
 bool CarController::IsDrifting() const { return std::abs(DriftAngle()) > SETTINGS.driftingAngle; }
 float CarController::DriftAngle() const { return dynamics->SlipAngle(); }
 float CarController::Skid() const { return dynamics->Skid(); }

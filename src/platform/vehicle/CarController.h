@@ -12,6 +12,7 @@ namespace sky {
 class CarDamage;
 class CarDynamics;
 class Rigidbody;
+struct Collision;
 
 /// Each 0 to 1, but for `steer`.
 struct CarInputs {
@@ -79,6 +80,8 @@ class CarController : public Component {
   bool IsGrounded() const;
   /// The road's normal under the wheels; up when there is none near.
   Vec3 GroundNormal() const;
+  /// Whether a contact of its body is with a rail or a wall: fixed, and standing up from the road.
+  bool IsWall(const Collision& contact) const;
   bool IsDrifting() const;
   /// Radians from the nose to the direction of travel, positive to the right; 0 in the air and at a crawl.
   float DriftAngle() const;

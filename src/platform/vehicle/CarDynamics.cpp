@@ -175,9 +175,7 @@ void CarDynamics::UpdateSlide(float forwardSpeed) {
 float CarDynamics::TurnAlongWall(float yawRate, Vec3 heading) {
   wallSeconds -= STEP;
   for (const Collision& contact : car.Body().Contacts()) {
-    const bool isWall = std::abs(glm::dot(contact.normal, footing.normal)) < 0.5f && contact.collider &&
-                        contact.collider->GetObject().layer == Layer::DEFAULT;
-    if (!isWall) continue;
+    if (!car.IsWall(contact)) continue;
     wallNormal = contact.normal;
     wallSeconds = STEERING.wallMemory;
   }

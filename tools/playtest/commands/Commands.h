@@ -14,6 +14,7 @@ struct LevelsOptions {
   int car = 0;
   std::string only;  ///< the start of a level's name; empty for all
   bool isHandicapped = false;
+  bool isNovice = false;  ///< also counts wall contacts and falls; a lost level is then only a measurement
   bool hasDetails = false;
   std::filesystem::path pictures;  ///< a folder; empty for none
 };

@@ -12,11 +12,24 @@
 #include "platform/vehicle/CarDamage.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/driver/LevelPlay.h"
+#include "playtest/driver/Mishaps.h"
 
 namespace sky {
 namespace {
 
 constexpr float PICTURE_INTERVAL = 2;  // seconds
+
+struct Totals {
+  int walls = 0;
+  int falls = 0;
+
+  std::string Text() const { return fmt::format(" walls={} falls={}", walls, falls); }
+};
+
+Autopilot::Skill SkillOf(const Commands::LevelsOptions& options) {
+  if (options.isNovice) return Autopilot::Skill::Novice;
+  return options.isHandicapped ? Autopilot::Skill::Handicapped : Autopilot::Skill::Expert;
+}
 
 /// What a level's thresholds and targets are set from.
 std::string Details() {
@@ -39,7 +52,7 @@ std::string Score() {
   return fmt::format("distance={:.0f} grade={}", game.Distance(), EnumName(game.GetFinishType()));
 }
 
-bool Play(Driver& driver, LevelId id, const Commands::LevelsOptions& options) {
+bool Play(Driver& driver, LevelId id, const Commands::LevelsOptions& options, Totals& totals) {
   // Each level starts with a sound car.
   driver.Quit();
   std::filesystem::remove_all(driver.facts.dataFolder / Constant::CONDITION_FILE_PATH);
@@ -54,13 +67,17 @@ bool Play(Driver& driver, LevelId id, const Commands::LevelsOptions& options) {
       Driver::SavePicture(options.pictures / fmt::format("{}_{:03}.png", id.SceneName(), count++));
     });
   }
-  driver.Drive(Driver::DRIVE_LIMIT, options.isHandicapped ? Autopilot::Skill::Handicapped : Autopilot::Skill::Expert);
+  const Mishaps mishaps;
+  driver.Drive(Driver::DRIVE_LIMIT, SkillOf(options));
 
   const bool isWon = GameStateManager::CurrentState() == GameState::WaitComplete;
   const GameManager& game = *GameManager::Instance;
-  std::cout << fmt::format("{} {} time={:.1f} {} respawns={}{}\n", id.SceneName(), isWon ? "won" : "lost",
+  const Totals level{mishaps.Walls(), mishaps.Falls()};
+  totals.walls += level.walls;
+  totals.falls += level.falls;
+  std::cout << fmt::format("{} {} time={:.1f} {} respawns={}{}{}\n", id.SceneName(), isWon ? "won" : "lost",
                            game.CurrentPlayTime(), Score(), Constant::AMOUNT_RESPAWN - game.AmountRespawn(),
-                           options.hasDetails ? Details() : "");
+                           options.isNovice ? level.Text() : "", options.hasDetails ? Details() : "");
   return isWon;
 }
 
@@ -73,18 +90,19 @@ void Commands::Levels(Driver& driver, const LevelsOptions& options) {
   driver.ReachMenu();
 
   int played = 0, won = 0;
+  Totals totals;
   for (const LevelId id : LevelId::AllThatCanBeWon()) {
     if (!id.SceneName().starts_with(options.only)) continue;
     ++played;
     try {
-      won += Play(driver, id, options);
+      won += Play(driver, id, options, totals);
     } catch (const MissedStep& error) {
       std::cout << id.SceneName() << " lost: " << error.what() << '\n';
     }
     std::cout << std::flush;
   }
-  std::cout << won << " of " << played << " won\n";
-  if (won < played || played == 0) throw std::runtime_error("Not every level was won");
+  std::cout << won << " of " << played << " won" << (options.isNovice ? totals.Text() : "") << '\n';
+  if (played == 0 || (won < played && !options.isNovice)) throw std::runtime_error("Not every level was won");
 }
 
 }  // namespace sky

@@ -13,16 +13,29 @@ namespace {
 
 struct Manner {
   float reaction;
-  float shortestPress;
-  float lookAhead;  // seconds of road to the point that it aims at
-  float lockUsed;   // the share of full lock that it plans a curve for
+  float shortestPress;       // of a steering key, as it decides
+  float lookAhead;           // seconds of road to the point that it aims at
+  float lockUsed;            // the share of full lock that it plans a curve for
+  float reactionJitter = 0;  // that it may add to `reaction`, drawn afresh at each change of mind
+  float shortestHold = 0;    // of any key, as the hand presses it
+  float shortestRelease = 0;
+  float sight = std::numeric_limits<float>::infinity();  // seconds of road that it knows of
 };
 
 constexpr Manner EXPERT{0, 0, 0.45f, 0.8f};
 constexpr Manner HANDICAPPED{0.25f, 0.1f, 0.5f, 0.65f};
+constexpr Manner NOVICE{.reaction = 0.35f,
+                        .shortestPress = 0.25f,
+                        .lookAhead = 0.5f,
+                        .lockUsed = 0.65f,
+                        .reactionJitter = 0.05f,
+                        .shortestHold = 0.25f,
+                        .shortestRelease = 0.15f,
+                        .sight = 1.5f};
 
 constexpr struct {
   float minLookAhead = 6;
+  float minSight = 15;        // at a crawl
   float airLookAhead = 1.4f;  // seconds
   float loopCosine = 0.8f;    // it aims no further round a loop than this
   float steeringLag = 0.08f;  // seconds by which the nose follows the wheel
@@ -53,7 +66,26 @@ constexpr struct {
   float nudgeSpeed = 2.5f;
 } LOOKOUT;
 
-const Manner& MannerOf(Autopilot::Skill skill) { return skill == Autopilot::Skill::Expert ? EXPERT : HANDICAPPED; }
+const Manner& MannerOf(Autopilot::Skill skill) {
+  switch (skill) {
+    case Autopilot::Skill::Expert:
+      return EXPERT;
+    case Autopilot::Skill::Handicapped:
+      return HANDICAPPED;
+    case Autopilot::Skill::Novice:
+      return NOVICE;
+  }
+  return EXPERT;
+}
+
+// The keys, in the order of `KeysOf`.
+enum { THROTTLE_KEY, BRAKE_KEY, LEFT_KEY, RIGHT_KEY, HANDBRAKE_KEY, NITRO_KEY, KEY_COUNT };
+
+std::array<bool, KEY_COUNT> KeysOf(const CarInputs& inputs) {
+  const bool isLeft = inputs.steer < 0;
+  const bool isRight = inputs.steer > 0;
+  return {inputs.throttle > 0, inputs.brake > 0, isLeft, isRight, inputs.handbrake > 0, inputs.boost > 0};
+}
 
 float SpeedOf(const CarController& car) { return car.Speed() / KMH_PER_MPS; }
 
@@ -64,7 +96,10 @@ float SpeedBefore(float endSpeed, float distance) {
 
 }  // namespace
 
-Autopilot::Autopilot(const WaypointsContainer& waypoints, Skill level) : route(waypoints), skill(level) {}
+Autopilot::Autopilot(const WaypointsContainer& waypoints, Skill level, uint64_t seed)
+    : route(waypoints), skill(level), random(seed), reaction(MannerOf(level).reaction) {
+  keyChanges.fill(-std::numeric_limits<double>::infinity());
+}
 
 void Autopilot::PressKeys(const CarInputs& inputs) {
   const std::pair<Key, bool> keys[] = {{Key::Up, inputs.throttle > 0},     {Key::Down, inputs.brake > 0},
@@ -77,12 +112,48 @@ void Autopilot::PressKeys(const CarInputs& inputs) {
 
 CarInputs Autopilot::Decide(const CarController& car) {
   if (plannedCar != &car) PlanSpeeds(car);
-  if (Time::Delta() == 0) return acting;
+  if (Time::Delta() == 0) return pressed;
   FindPlace(car);
 
-  pending.push_back({Time::Now() + MannerOf(skill).reaction, Plan(car)});
+  const CarInputs decided = Plan(car);
+  pending.push_back({ActingTime(decided), decided});
   for (; !pending.empty() && pending.front().time <= Time::Now(); pending.pop_front()) acting = pending.front().inputs;
-  return acting;
+  return pressed = PressAsAHandCan(acting);
+}
+
+double Autopilot::ActingTime(const CarInputs& decided) {
+  const Manner& manner = MannerOf(skill);
+  if (manner.reactionJitter > 0 && decided != lastDecided) {
+    reaction = manner.reaction + random.Range(0, manner.reactionJitter);
+  }
+  lastDecided = decided;
+  // A quicker reaction to a later change of mind still comes after the earlier one.
+  const double time = Time::Now() + reaction;
+  return pending.empty() ? time : std::max(time, pending.back().time);
+}
+
+CarInputs Autopilot::PressAsAHandCan(const CarInputs& wanted) {
+  const Manner& manner = MannerOf(skill);
+  if (manner.shortestHold == 0 && manner.shortestRelease == 0) return wanted;
+  const double now = Time::Now();
+  const std::array<bool, KEY_COUNT> wants = KeysOf(wanted);
+  std::array<bool, KEY_COUNT> held = KeysOf(pressed);
+  // Releases first, so that the other steering key can go down in the same frame.
+  for (const bool isDown : {true, false}) {
+    for (int key = 0; key < KEY_COUNT; ++key) {
+      if (held[key] != isDown || wants[key] == isDown) continue;
+      if (now - keyChanges[key] < (isDown ? manner.shortestHold : manner.shortestRelease)) continue;
+      if (!isDown && (key == LEFT_KEY || key == RIGHT_KEY) && held[LEFT_KEY + RIGHT_KEY - key]) continue;
+      held[key] = !isDown;
+      keyChanges[key] = now;
+    }
+  }
+  const auto on = [&](int key) { return held[key] ? 1.0f : 0; };
+  return {.throttle = on(THROTTLE_KEY),
+          .brake = on(BRAKE_KEY),
+          .steer = on(RIGHT_KEY) - on(LEFT_KEY),
+          .handbrake = on(HANDBRAKE_KEY),
+          .boost = on(NITRO_KEY)};
 }
 
 void Autopilot::FindPlace(const CarController& car) {
@@ -103,24 +174,48 @@ void Autopilot::PlanSpeeds(const CarController& car) {
   lastPosition.reset();
   const std::vector<Route::Point>& points = route.Points();
   speedLimits.resize(points.size());
+  pointLimits.resize(points.size());
   for (size_t i = points.size(); i-- > 0;) {
-    float limit = std::min(points[i].advisedSpeed, DRIVING.topSpeed);
+    const float own = std::min(points[i].advisedSpeed, DRIVING.topSpeed);
+    float limit = own;
     if (i + 1 < points.size()) {
       limit = std::min(limit, SpeedBefore(speedLimits[i + 1], points[i + 1].distance - points[i].distance));
     }
-    const float lockNeeded = points[i].curvature / MannerOf(skill).lockUsed;
-    while (limit > DRIVING.crawl && car.MaxCurvature(limit * KMH_PER_MPS) < lockNeeded) limit -= 0.5f;
-    speedLimits[i] = limit;
+    speedLimits[i] = CornerSpeed(car, limit, points[i].curvature);
+    pointLimits[i] = CornerSpeed(car, own, points[i].curvature);
   }
 }
 
+float Autopilot::CornerSpeed(const CarController& car, float limit, float curvature) const {
+  const float lockNeeded = curvature / MannerOf(skill).lockUsed;
+  while (limit > DRIVING.crawl && car.MaxCurvature(limit * KMH_PER_MPS) < lockNeeded) limit -= 0.5f;
+  return limit;
+}
+
+float Autopilot::Sight(float speed) const {
+  const float seconds = MannerOf(skill).sight;
+  return std::isfinite(seconds) ? std::max(DRIVING.minSight, speed * seconds) : seconds;
+}
+
 float Autopilot::TargetSpeed(float speed) const {
+  if (std::isfinite(MannerOf(skill).sight)) return SightedSpeed(speed);
   const float place = progress + speed * MannerOf(skill).reaction;
   const size_t index = route.IndexAt(place);
   const float toNext = route.Points()[index + 1].distance - place;
   const bool isAdvised = std::isfinite(route.Points()[index].advisedSpeed);
   const float limit = SpeedBefore(speedLimits[index + 1], toNext);
   return isAdvised ? std::min(limit, std::max(speedLimits[index], speedLimits[index + 1])) : limit;
+}
+
+float Autopilot::SightedSpeed(float speed) const {
+  const std::vector<Route::Point>& points = route.Points();
+  const float place = progress + speed * MannerOf(skill).reaction;
+  const float seen = progress + Sight(speed);
+  float target = DRIVING.topSpeed;
+  for (size_t i = route.IndexAt(place) + 1; i < points.size() && points[i].distance <= seen; ++i) {
+    target = std::min(target, SpeedBefore(pointLimits[i], points[i].distance - place));
+  }
+  return target;
 }
 
 std::optional<Autopilot::Obstacle> Autopilot::LookAlong(const CarController& car, float offset, float range) const {
@@ -158,7 +253,7 @@ void Autopilot::ChooseLane(const CarController& car) {
   if (!car.IsGrounded()) return;
 
   const float speed = SpeedOf(car);
-  const float range = LOOKOUT.minRange + speed * LOOKOUT.rangeSeconds;
+  const float range = std::min(LOOKOUT.minRange + speed * LOOKOUT.rangeSeconds, Sight(speed));
   const Route::Point here = route.At(progress);
   const float offset = glm::dot(car.GetTransform().Position() - here.position, here.Right());
   const float room = std::min(here.halfWidth, route.At(progress + range / 2).halfWidth) - LOOKOUT.edgeMargin;
@@ -218,6 +313,7 @@ float Autopilot::WantedSteering(const CarController& car, const Outlook& outlook
 
   const float start = progress + speed * manner.reaction;
   float reach = DRIVING.minLookAhead + speed * (isFlying ? DRIVING.airLookAhead : manner.lookAhead);
+  reach = std::min(reach, progress + Sight(speed) - start);
   while (!isFlying && reach > 2 * DRIVING.minLookAhead &&
          glm::dot(route.At(start + reach).up, up) < DRIVING.loopCosine) {
     reach *= 0.8f;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/vehicle/CarController.h"
 #include "playtest/driver/Route.h"
 
@@ -19,9 +21,13 @@ class Autopilot {
   enum class Skill {
     Expert,
     Handicapped,  ///< on-off keys, held for a tenth of a second at least, and a quarter of a second to react
+    /// A first-time player: 0.35 s or a little more to react, a key held down for a quarter of a second at least
+    /// and left up for 0.15 s, and no more of the road known than the next 1.5 s of it.
+    Novice,
   };
 
-  explicit Autopilot(const WaypointsContainer& waypoints, Skill level = Skill::Expert);
+  /// The seed varies how a novice reacts; the others take no notice of it.
+  explicit Autopilot(const WaypointsContainer& waypoints, Skill level = Skill::Expert, uint64_t seed = 0);
 
   /// What to press in the coming frame. Every input is on or off, so keys can stand for them.
   CarInputs Decide(const CarController& car);
@@ -51,7 +57,13 @@ class Autopilot {
 
   void FindPlace(const CarController& car);
   void PlanSpeeds(const CarController& car);
+  /// The highest of `limit` that full lock at `lockUsed` can take round a curve.
+  float CornerSpeed(const CarController& car, float limit, float curvature) const;
+  /// Metres along the route that it knows of, from where it is.
+  float Sight(float speed) const;
   float TargetSpeed(float speed) const;
+  /// From what it sees alone: it brakes for a limit once that comes into sight.
+  float SightedSpeed(float speed) const;
   std::optional<Obstacle> LookAlong(const CarController& car, float offset, float range) const;
   void ChooseLane(const CarController& car);
   /// Like a player, it allows for the keys that it has decided on and that have yet to tell.
@@ -61,11 +73,17 @@ class Autopilot {
   /// Left, right or nothing: whichever brings the wheel nearest to what is wanted.
   float ChooseKey(const CarController& car, const Outlook& outlook, float wanted);
   CarInputs Plan(const CarController& car);
+  /// When a decision made now takes effect.
+  double ActingTime(const CarInputs& decided);
+  /// Lets each key go down, or up, only once it has been up, or down, for as long as a hand needs.
+  CarInputs PressAsAHandCan(const CarInputs& wanted);
 
   Route route;
   Skill skill;
+  Random random;
   Ref<const CarController> plannedCar;
   std::vector<float> speedLimits;  // m/s at each point, with room to brake for those that follow
+  std::vector<float> pointLimits;  // m/s at each point, for that point alone
 
   float progress = 0;
   std::optional<Vec3> lastPosition;
@@ -78,7 +96,11 @@ class Autopilot {
   float steeringKey = 0;
   float keySeconds = 0;
   std::deque<Decision> pending;  // made, but not yet acted on
+  CarInputs lastDecided;
+  float reaction;  // seconds, until it changes its mind again
   CarInputs acting;
+  CarInputs pressed;
+  std::array<double, 6> keyChanges;  // when each key last went down or up
 };
 
 }  // namespace sky

@@ -154,7 +154,7 @@ void Driver::Drive(float limitSeconds, Autopilot::Skill skill) {
   const WaypointsContainer* route = NearestRoute(PlayerVehicle::Active()->GetTransform().Position());
   if (!route) Miss("Cannot drive: there is no route to follow");
 
-  Autopilot autopilot(*route, skill);
+  Autopilot autopilot(*route, skill, facts.seed);
   const GameState state = GameStateManager::CurrentState();
   for (int frame = 0; frame * FRAME < limitSeconds && GameStateManager::CurrentState() == state; ++frame) {
     const CarController* car = PlayerVehicle::Active();

@@ -43,7 +43,8 @@ class Driver : public Harness {
   /// Into the field that is being edited.
   void Type(std::string text);
 
-  /// The autopilot works the keys along the nearest route, until the time is up or the game state changes.
+  /// The autopilot works the keys along the nearest route, until the time is up or the game state changes. The
+  /// seed of `facts` varies a novice's run.
   void Drive(float limitSeconds = DRIVE_LIMIT, Autopilot::Skill skill = Autopilot::Skill::Expert);
 
   /// Waits for a game state, a loaded scene or a shown object of that name.
