@@ -63,6 +63,7 @@ void BuildGauges(UIGamePlayManager& display) {
   display.nosImg = FillRing(display.rightControlRtf->GetObject(), "nosImg", ring, Color::Hex(0x4CC9FF));
   display.nosImg->SetFillAmount(0);
   display.nosImg->GetObject().Parent()->SetSiblingIndex(0);  // under the nitro button
+  display.nosBtnGroup = display.rightControlRtf->GetObject().Find("btnNitro")->Add<CanvasGroup>();
 }
 
 void BuildRepair(UIGamePlayManager& display, Widget& tools) {

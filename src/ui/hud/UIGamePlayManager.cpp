@@ -24,6 +24,8 @@ namespace {
 constexpr float FIRST_AUDIO_AD = 10;
 constexpr float AUDIO_AD_INTERVAL = 40;
 constexpr float SLIDE_OUT = 0.5f;
+// Of a nitro button with nothing to burn: there, but plainly not ready.
+constexpr float SPENT_NITRO_ALPHA = 0.35f;
 
 void AssignCamera(Canvas& canvas) { canvas.worldCamera = UIInstance::instance->uiCamera; }
 
@@ -62,6 +64,7 @@ void UIGamePlayManager::GetCarValues(const CarController& car) { carSpeedTxt->Se
 
 void UIGamePlayManager::GetNosValues(const CarController& car) {
   nosImg->SetFillAmount(car.Nitro() / CarController::FULL_NITRO);
+  nosBtnGroup->SetAlpha(car.Nitro() > 0 ? 1 : SPENT_NITRO_ALPHA);
 }
 
 void UIGamePlayManager::OnDisable() {

@@ -14,6 +14,7 @@ class BrainCameraController;
 class BtnRepairVfxController;
 class Button;
 class Canvas;
+class CanvasGroup;
 class CarController;
 class Image;
 class RectTransform;
@@ -38,6 +39,8 @@ class UIGamePlayManager : public Component {
   Ref<UIAnim> uiSkipPreview;
   Ref<Button> btnPause;
   Ref<Image> nosImg;
+  /// On the nitro button, which is dimmed while there is no nitro to burn.
+  Ref<CanvasGroup> nosBtnGroup;
   Ref<Text> carSpeedTxt;
   Ref<Button> getInVehicle;
   /// It carries a `BtnWatchAdsPlayCarController`.
