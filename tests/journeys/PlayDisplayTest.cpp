@@ -1,4 +1,7 @@
+#include "gameplay/modes/GameManager.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
 #include "support/LevelTest.h"
 #include "ui/hud/UIGamePlayManager.h"
 
@@ -9,7 +12,29 @@ namespace {
 class PlayDisplay : public LevelTest {
  protected:
   static UIGamePlayManager& Display() { return *UIGamePlayManager::Instance; }
+  static Transform& Eye() { return ChaseCamera::active->GetTransform(); }
 };
+
+TEST_F(PlayDisplay, TheCameraWatchesAFallLevelAndTheViewDarkensUntilTheCarIsBack) {
+  Arrive();
+  DriveTo(40);
+  FallOff();
+  RunFrames();
+  const Vec3 stand = Eye().Position();
+  EXPECT_EQ(Display().respawnFade->Alpha(), 0);
+
+  RunFor(1.9f);  // the respawn comes at 2 s
+  EXPECT_LT(glm::distance(Eye().Position(), stand), 0.01f);
+  EXPECT_NEAR(Eye().Right().y, 0, 0.01f);
+  EXPECT_GT(Eye().Up().y, 0.6f);
+  EXPECT_GT(Display().respawnFade->Alpha(), 0.9f);
+
+  ASSERT_TRUE(RunUntil([] { return !GameManager::Instance->isReSpawn; }, 0.2f));
+  RunFor(0.7f);
+  EXPECT_EQ(Display().respawnFade->Alpha(), 0);
+  EXPECT_LT(glm::distance(Eye().Position(), Car().GetTransform().Position()), 10);
+  EXPECT_GT(glm::dot(Eye().Forward(), Car().GetTransform().Forward()), 0.9f);
+}
 
 TEST_F(PlayDisplay, TheNitroButtonIsDimmedWhileThereIsNothingToBurn) {
   Arrive();

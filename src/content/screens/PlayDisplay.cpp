@@ -107,11 +107,14 @@ RectTransform& GradePicture(Widget& canvas, std::string name, const char* words,
 
 template <class Display>
 Display& NewDisplay(GameObject& root) {
-  Widget& area = Group(ScreenCanvas(root, "PlayCanvas"), "UIGamePlayManager");
+  Widget& canvas = ScreenCanvas(root, "PlayCanvas");
+  Image& fade = Picture(canvas, "respawnFade", nullptr, Filling(), Theme::NAVY.WithAlpha(0));
+  Widget& area = Group(canvas, "UIGamePlayManager");
   area.Add<AdsBannerArea>();
   auto& display = area.Add<Display>();
   display.playerCamera = root.FindDeep("playerCamera");
   display.vehicleCamera = root.FindDeep("vehicleCamera");
+  display.respawnFade = fade;
   return display;
 }
 
