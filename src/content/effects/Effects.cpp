@@ -169,6 +169,8 @@ ParticleSystem& Sparks(GameObject& parent, std::string name, Vec3 position) {
 }
 
 ParticleSystem& PickupBurst(GameObject& parent, std::string name, Color color) {
+  // The car leaves it behind at once, and the camera that follows drives through it.
+  constexpr Spread CLEARANCE{3, 6};
   auto& stars = AddSystem(parent, std::move(name), {}, POINTING_UP, materials->twinkle,
                           {.burst = 20,
                            .coneAngle = 130,
@@ -176,15 +178,17 @@ ParticleSystem& PickupBurst(GameObject& parent, std::string name, Color color) {
                            .acceleration = {0, -3, 0},
                            .drag = 4,
                            .life = {0.45f, 0.8f},
-                           .size = {0.5f, 0.95f},
+                           .size = {0.35f, 0.65f},
                            .growth = 0.1f,
                            .spin = 240,
+                           .clearance = CLEARANCE,
                            .tints = {color, color, Lerp(color, WHITE, 0.75f)}});
   AddLayer(stars, "ring", materials->ring,
            {.burst = 1,
             .life = {0.3f, 0.3f},
             .size = {0.8f, 0.8f},
-            .growth = 5.5f,
+            .growth = 4,
+            .clearance = CLEARANCE,
             .colorOverLife = {WHITE, color.WithAlpha(0.7f), color.WithAlpha(0)}});
   return stars;
 }
