@@ -1,7 +1,13 @@
 #include "gameplay/modes/GameManager.h"
+#include "platform/cameras/CameraBrain.h"
+#include "platform/core/Scenes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Graphic.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/WidgetQuery.h"
 #include "support/LevelTest.h"
 #include "ui/hud/UIGamePlayManager.h"
 
@@ -50,6 +56,54 @@ TEST_F(PlayDisplay, TheNitroButtonIsDimmedWhileThereIsNothingToBurn) {
   RunFrames();
   SetKey(Key::Shift, false);
   EXPECT_LT(button.Alpha(), 0.5f);
+}
+
+/// The box around the renderer, in screen pixels, cut to the screen; none while any of it is behind the camera.
+std::optional<Rect> SeenAt(const MeshRenderer& renderer, const Camera& camera) {
+  const Bounds bounds = renderer.WorldBounds();
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z);
+    const Vec3 seen = camera.WorldToScreen(point);
+    if (seen.z <= 0) return std::nullopt;
+    low = glm::min(low, Vec2(seen));
+    high = glm::max(high, Vec2(seen));
+  }
+  low = glm::max(low, Vec2(0));
+  high = glm::min(high, Vec2(App::Current().facts.screenSize));
+  if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+  return Rect{low, high - low};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.position.x < b.Max().x && b.position.x < a.Max().x && a.position.y < b.Max().y && b.position.y < a.Max().y;
+}
+
+TEST_F(PlayDisplay, NothingOfItCoversTheStartLightsOfARealLevel) {
+  ReachMenu();
+  StartLevel(*this, LevelId::Season(0, 1));
+  const MeshRenderer* lights = nullptr;
+  for (const MeshRenderer* renderer : Scenes::FindAll<MeshRenderer>()) {
+    if (renderer->GetObject().name == "StartLights") lights = renderer;
+  }
+  ASSERT_TRUE(lights);
+  const Camera& camera = Scenes::FindFirst<CameraBrain>()->GetObject().Require<Camera>();
+  GameObject& canvas = *Display().GetObject().Parent();
+
+  int seen = 0;
+  for (int step = 0; step < 60; ++step) {
+    if (const std::optional<Rect> place = SeenAt(*lights, camera)) {
+      ++seen;
+      for (Graphic* graphic : canvas.GetAllInChildren<Graphic>()) {
+        if (graphic->Alpha() * WidgetQuery::GroupAlpha(graphic->GetObject()) < 0.05f) continue;
+        EXPECT_FALSE(Overlap(RectOf(graphic->GetObject()).ScreenBounds(), *place))
+            << graphic->GetObject().Path() << " at " << step;
+      }
+    }
+    Drive(0.1f);
+  }
+  EXPECT_GT(seen, 10);
 }
 
 }  // namespace

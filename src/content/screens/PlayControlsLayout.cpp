@@ -148,7 +148,8 @@ Widget& BuildPlayControls(UIGamePlayManager& display) {
   BuildWalkControls(display);
   BuildCarControls(display);
 
-  Widget& bar = Group(canvas, "topBar", Across(Anchor::TOP, 0, 170));
+  // Deep enough to take the readouts under it along when it slides out.
+  Widget& bar = Group(canvas, "topBar", Across(Anchor::TOP, 0, 260));
   display.topControlRtfs.push_back(RectOf(bar));
   display.btnPause = IconButton(bar, "btnPause", Icon::Pause, At(Anchor::TOP_LEFT, {40, -36}, Vec2(108)));
   display.btnPause->keys = {Key::Escape};
