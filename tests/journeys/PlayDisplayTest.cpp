@@ -14,6 +14,9 @@
 namespace sky {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 /// What the player sees while driving: the camera, the display over it, and how both answer the car.
 class PlayDisplay : public LevelTest {
  protected:
@@ -56,6 +59,21 @@ TEST_F(PlayDisplay, TheNitroButtonIsDimmedWhileThereIsNothingToBurn) {
   RunFrames();
   SetKey(Key::Shift, false);
   EXPECT_LT(button.Alpha(), 0.5f);
+}
+
+TEST_F(PlayDisplay, TheChoosersTitleComesAsSoonAsTheFlyOverIsSkipped) {
+  ReachMenu();
+  EnterLevel(*this, LevelId::Season(0, 0));
+  Tap("skipbtn");
+  RunFor(0.5f);
+  EXPECT_THAT(Texts(), Contains("Choose your driver"));
+  EXPECT_FALSE(CanTap("uiSelectCharacter/playBtn"));
+
+  Until("uiSelectCharacter/playBtn", 2);
+  EXPECT_EQ(std::ranges::count(Texts(), "Choose your driver"), 1);
+  Tap("uiSelectCharacter/playBtn");
+  RunFor(1);
+  EXPECT_THAT(Texts(), Not(Contains("Choose your driver")));
 }
 
 /// The box around the renderer, in screen pixels, cut to the screen; none while any of it is behind the camera.

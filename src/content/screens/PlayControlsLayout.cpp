@@ -166,10 +166,17 @@ void BuildPreviewPanels(UIGamePlayManager& display) {
   skip.keys = {Key::Enter, Key::Space, Key::Escape};
   skip.GetObject().Add<SkipPreviewButtonController>();
 
+  // The chooser comes a while after the fly-over ends, as the camera finds the drivers; its title says at once what
+  // is coming.
+  UIAnim& heading = LoosePanel(display.GetObject(), "chooserHeading");
+  ScreenTitle(heading.GetObject(), "play.chooseDriver");
+  display.uiSkipPreview->OnAnimStatusChanged.Subscribe(&heading, [&heading](UIAnimStatus status) {
+    if (status == UIAnimStatus::IsHiding) heading.Show();
+  });
+
   UIAnim& anim = LoosePanel(display.GetObject(), "uiSelectCharacter");
   display.uiSelectCharacter = anim;
   Widget& panel = anim.GetObject();
-  ScreenTitle(panel, "play.chooseDriver");
   auto& chooser = panel.Add<UISelectCharacterController>();
   chooser.playerCamera = display.playerCamera->Require<PlayerCamera>();
   chooser.backBtn = BackButton(panel, "backBtn");
@@ -183,7 +190,10 @@ void BuildPreviewPanels(UIGamePlayManager& display) {
 
   auto& listener = display.GetObject().Add<GameStateListener>();
   listener.state = GameState::Play;
-  listener.onStateChanged.Subscribe(&anim, [&anim] { anim.Hide(); });
+  listener.onStateChanged.Subscribe(&anim, [&anim, &heading] {
+    anim.Hide();
+    heading.Hide();
+  });
 }
 
 }  // namespace sky
