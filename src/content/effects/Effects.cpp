@@ -169,23 +169,27 @@ ParticleSystem& Sparks(GameObject& parent, std::string name, Vec3 position) {
 }
 
 ParticleSystem& PickupBurst(GameObject& parent, std::string name, Color color) {
+  // The car drives through it and the camera follows, so it rises clear of the car and fades near the eye.
+  constexpr Spread CLEARANCE{3, 6};
   auto& stars = AddSystem(parent, std::move(name), {}, POINTING_UP, materials->twinkle,
                           {.burst = 20,
-                           .coneAngle = 130,
-                           .speed = {5, 12},
+                           .coneAngle = 45,
+                           .speed = {6, 13},
                            .acceleration = {0, -3, 0},
                            .drag = 4,
                            .life = {0.45f, 0.8f},
-                           .size = {0.5f, 0.95f},
+                           .size = {0.3f, 0.55f},
                            .growth = 0.1f,
                            .spin = 240,
+                           .clearance = CLEARANCE,
                            .tints = {color, color, Lerp(color, WHITE, 0.75f)}});
   AddLayer(stars, "ring", materials->ring,
            {.burst = 1,
-            .life = {0.3f, 0.3f},
+            .life = {0.2f, 0.2f},
             .size = {0.8f, 0.8f},
-            .growth = 5.5f,
-            .colorOverLife = {WHITE, color.WithAlpha(0.7f), color.WithAlpha(0)}});
+            .growth = 2,
+            .clearance = CLEARANCE,
+            .colorOverLife = {WHITE.WithAlpha(0.8f), color.WithAlpha(0.5f), color.WithAlpha(0)}});
   return stars;
 }
 

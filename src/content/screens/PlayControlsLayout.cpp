@@ -63,6 +63,7 @@ void BuildGauges(UIGamePlayManager& display) {
   display.nosImg = FillRing(display.rightControlRtf->GetObject(), "nosImg", ring, Color::Hex(0x4CC9FF));
   display.nosImg->SetFillAmount(0);
   display.nosImg->GetObject().Parent()->SetSiblingIndex(0);  // under the nitro button
+  display.nosBtnGroup = display.rightControlRtf->GetObject().Find("btnNitro")->Add<CanvasGroup>();
 }
 
 void BuildRepair(UIGamePlayManager& display, Widget& tools) {
@@ -147,7 +148,8 @@ Widget& BuildPlayControls(UIGamePlayManager& display) {
   BuildWalkControls(display);
   BuildCarControls(display);
 
-  Widget& bar = Group(canvas, "topBar", Across(Anchor::TOP, 0, 170));
+  // Deep enough to take the readouts under it along when it slides out.
+  Widget& bar = Group(canvas, "topBar", Across(Anchor::TOP, 0, 260));
   display.topControlRtfs.push_back(RectOf(bar));
   display.btnPause = IconButton(bar, "btnPause", Icon::Pause, At(Anchor::TOP_LEFT, {40, -36}, Vec2(108)));
   display.btnPause->keys = {Key::Escape};
@@ -164,10 +166,17 @@ void BuildPreviewPanels(UIGamePlayManager& display) {
   skip.keys = {Key::Enter, Key::Space, Key::Escape};
   skip.GetObject().Add<SkipPreviewButtonController>();
 
+  // The chooser comes a while after the fly-over ends, as the camera finds the drivers; its title says at once what
+  // is coming.
+  UIAnim& heading = LoosePanel(display.GetObject(), "chooserHeading");
+  ScreenTitle(heading.GetObject(), "play.chooseDriver");
+  display.uiSkipPreview->OnAnimStatusChanged.Subscribe(&heading, [&heading](UIAnimStatus status) {
+    if (status == UIAnimStatus::IsHiding) heading.Show();
+  });
+
   UIAnim& anim = LoosePanel(display.GetObject(), "uiSelectCharacter");
   display.uiSelectCharacter = anim;
   Widget& panel = anim.GetObject();
-  ScreenTitle(panel, "play.chooseDriver");
   auto& chooser = panel.Add<UISelectCharacterController>();
   chooser.playerCamera = display.playerCamera->Require<PlayerCamera>();
   chooser.backBtn = BackButton(panel, "backBtn");
@@ -181,7 +190,10 @@ void BuildPreviewPanels(UIGamePlayManager& display) {
 
   auto& listener = display.GetObject().Add<GameStateListener>();
   listener.state = GameState::Play;
-  listener.onStateChanged.Subscribe(&anim, [&anim] { anim.Hide(); });
+  listener.onStateChanged.Subscribe(&anim, [&anim, &heading] {
+    anim.Hide();
+    heading.Hide();
+  });
 }
 
 }  // namespace sky

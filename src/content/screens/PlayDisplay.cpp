@@ -24,7 +24,9 @@ Text& Readout(Widget& parent, std::string name, Icon icon, Place place, std::str
   return Label(pill, std::move(name), Literal(std::string(start)), Filling({108, 0, 24, 0}), 56, WHITE, Anchor::LEFT);
 }
 
-Place TopMiddle(float width) { return At(Anchor::TOP, {0, -40}, Vec2(width, 100)); }
+/// On the right, under the top bar. The top of the screen is kept clear for the start lights, which hang there in the
+/// view of a car that waits at the start, wherever in the yard it stands.
+Place TopReadout(float width) { return At(Anchor::TOP_RIGHT, {-40, -140}, Vec2(width, 100)); }
 
 template <class Toast>
 Template ToastTemplate(ESubMissionType type, Icon icon, const char* title) {
@@ -49,7 +51,7 @@ Template ToastTemplate(ESubMissionType type, Icon icon, const char* title) {
 
 /// Wide enough that a toast which slides by its width, coins and all, has left the screen.
 EventsShowerController& BuildToastStack(Widget& canvas) {
-  Widget& area = Group(canvas, "eventsRtf", At(Anchor::TOP_RIGHT, {0, -170}, Vec2(820, 3 * TOAST_SIZE.y)));
+  Widget& area = Group(canvas, "eventsRtf", At(Anchor::TOP_RIGHT, {0, -260}, Vec2(820, 3 * TOAST_SIZE.y)));
   auto& stack = area.Add<EventsShowerController>();
   stack.container = RectOf(area);
   return stack;
@@ -107,11 +109,14 @@ RectTransform& GradePicture(Widget& canvas, std::string name, const char* words,
 
 template <class Display>
 Display& NewDisplay(GameObject& root) {
-  Widget& area = Group(ScreenCanvas(root, "PlayCanvas"), "UIGamePlayManager");
+  Widget& canvas = ScreenCanvas(root, "PlayCanvas");
+  Image& fade = Picture(canvas, "respawnFade", nullptr, Filling(), Theme::NAVY.WithAlpha(0));
+  Widget& area = Group(canvas, "UIGamePlayManager");
   area.Add<AdsBannerArea>();
   auto& display = area.Add<Display>();
   display.playerCamera = root.FindDeep("playerCamera");
   display.vehicleCamera = root.FindDeep("vehicleCamera");
+  display.respawnFade = fade;
   return display;
 }
 
@@ -123,9 +128,9 @@ UIGamePlayManager& BuildRampDisplay(GameObject& root) {
   Widget& bar = BuildPlayControls(display);
   BuildRespawnCounter(bar);
   display.timeMissionProgress = BuildMissionCounter<MissionTimeProgressController>(
-      Readout(bar, "timeMissionProgress", Icon::Clock, TopMiddle(450), ""), Time);
+      Readout(bar, "timeMissionProgress", Icon::Clock, TopReadout(450), ""), Time);
   display.pointMissionProgress = BuildMissionCounter<MissionPointProgressController>(
-      Readout(bar, "pointMissionProgress", Icon::Cone, TopMiddle(230), "0"), Point);
+      Readout(bar, "pointMissionProgress", Icon::Cone, TopReadout(230), "0"), Point);
 
   display.eventsShowerController = BuildToastStack(display.GetObject());
   display.eventsRtf = display.eventsShowerController->container;
@@ -138,7 +143,7 @@ UIGamePlayManager& BuildRampDisplay(GameObject& root) {
 UIGamePlayManager& BuildJumpDisplay(GameObject& root) {
   auto& display = NewDisplay<UIJumpGamePlayManager>(root);
   Widget& canvas = display.GetObject();
-  display.counterTimerTxt = Readout(BuildPlayControls(display), "counterTimerTxt", Icon::Clock, TopMiddle(450), "");
+  display.counterTimerTxt = Readout(BuildPlayControls(display), "counterTimerTxt", Icon::Clock, TopReadout(450), "");
 
   Widget& rewards = Group(canvas, "rewardsRtf", At(Anchor::TOP_LEFT, {0, -170}, Vec2(500, 220)));
   display.rewardsRtf = RectOf(rewards);

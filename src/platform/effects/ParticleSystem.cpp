@@ -134,7 +134,9 @@ Renderer::Shape ParticleSystem::ShapeFor(const Pose& eye) {
     const Vec3 center = toWorld * Vec4(particle.position, 1);
     const Vec3 toEye = eye.position - center;
     Color color = ColorAt(settings.colorOverLife, progress) * particle.tint;
-    color.a *= InverseLerp(NEAR_FADE.min * size, NEAR_FADE.max * size, glm::length(toEye));
+    const float distance = glm::length(toEye);
+    color.a *= InverseLerp(NEAR_FADE.min * size, NEAR_FADE.max * size, distance);
+    if (settings.clearance.max > 0) color.a *= InverseLerp(settings.clearance.min, settings.clearance.max, distance);
     if (color.a <= 0) continue;
 
     if (settings.stretch > 0) {

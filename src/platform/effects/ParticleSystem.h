@@ -35,6 +35,9 @@ struct ParticleSettings {
   float stretch = 0;  ///< above 0 each is a streak, as long as its path in this many seconds
   float spin = 0;     ///< up to this many degrees per second
   bool flutters = false;
+  /// Metres from the eye: nearer than `min` they are gone, and from `max` on they are whole. For an effect that a
+  /// following camera passes through, which would otherwise cover what it follows.
+  Spread clearance;
 
   std::vector<Color> colorOverLife{WHITE};  ///< evenly spaced
   std::vector<Color> tints{WHITE};          ///< each particle picks one

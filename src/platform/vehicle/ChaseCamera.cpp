@@ -37,6 +37,9 @@ constexpr struct {
   float orbitSpeed = 16;
   float orbitRate = 1.2f;
   float orbitFieldOfView = 46;
+
+  float watchRate = 3;
+  float watchDip = 50;  // the steepest look down, so that a car far below drops out of the picture
 } SETTINGS;
 
 constexpr CastFilter SCENERY{Layer::Mask(Layer::DEFAULT)};
@@ -103,10 +106,16 @@ void ChaseCamera::LateUpdate() {
     reach = 1;
     airSeconds = 0;
   }
-  if (mode == Mode::Chase) {
-    Chase(Time::Delta());
-  } else {
-    Circle(Time::UnscaledDelta());
+  switch (mode) {
+    case Mode::Chase:
+      Chase(Time::Delta());
+      break;
+    case Mode::Cinematic:
+      Circle(Time::UnscaledDelta());
+      break;
+    case Mode::Watch:
+      Watch(Time::UnscaledDelta());
+      break;
   }
 }
 
@@ -142,6 +151,17 @@ void ChaseCamera::Circle(float seconds) {
   const Vec3 pivot = target->GetTransform().Position() + UP * SETTINGS.pivotHeight;
   Place(pivot, orbitOffset, seconds);
   GetTransform().LookAt(pivot);
+}
+
+void ChaseCamera::Watch(float seconds) {
+  const Vec3 toCar = target->GetTransform().Position() - GetTransform().Position();
+  Vec3 level = ProjectOnPlane(toCar, UP);
+  if (glm::length(level) < 0.1f) level = ProjectOnPlane(GetTransform().Forward(), UP);
+  const float dip =
+      std::clamp(glm::degrees(std::atan2(-toCar.y, glm::length(level))), -SETTINGS.watchDip, SETTINGS.watchDip);
+  const Quat view = LookRotation(Normalized(level)) * AngleAxis(dip, RIGHT);
+  GetTransform().SetRotation(
+      glm::normalize(glm::slerp(GetTransform().Rotation(), view, SmoothingFactor(SETTINGS.watchRate, seconds))));
 }
 
 void ChaseCamera::Place(Vec3 pivot, Vec3 offset, float seconds) {

@@ -13,6 +13,7 @@ class ChaseCamera : public Component {
   enum class Mode {
     Chase,
     Cinematic,  ///< circles the car slowly, on unscaled time
+    Watch,      ///< stands still and turns, level, to keep the car in sight: for a car that falls away
   };
 
   /// The one that woke or was enabled last.
@@ -36,6 +37,7 @@ class ChaseCamera : public Component {
   Vec3 ChaseOffset() const;
   void Chase(float seconds);
   void Circle(float seconds);
+  void Watch(float seconds);
   /// Stands at `offset` from the pivot, or as near to that as the scenery allows.
   void Place(Vec3 pivot, Vec3 offset, float seconds);
 

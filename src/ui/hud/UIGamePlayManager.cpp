@@ -2,16 +2,19 @@
 
 #include "ads/AudioAdManager.h"
 #include "framework/GameStateManager.h"
+#include "gameplay/modes/GameManager.h"
 #include "gameplay/vehicles/DriveVehicle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/tween/WidgetTweens.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarDamage.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "shell/SoundManager.h"
 #include "startup/FirebaseEvent.h"
 #include "startup/FirebaseManager.h"
 #include "ui/UIInstance.h"
@@ -24,6 +27,12 @@ namespace {
 constexpr float FIRST_AUDIO_AD = 10;
 constexpr float AUDIO_AD_INTERVAL = 40;
 constexpr float SLIDE_OUT = 0.5f;
+// Unscaled seconds. The respawn comes 2 s after the car has left the level; the view is dark by then.
+constexpr float FALL_FADE_AFTER = 1.4f;
+constexpr float FALL_FADE_OUT = 0.5f;
+constexpr float RESPAWN_FADE_IN = 0.6f;
+// Of a nitro button with nothing to burn: there, but plainly not ready.
+constexpr float SPENT_NITRO_ALPHA = 0.35f;
 
 void AssignCamera(Canvas& canvas) { canvas.worldCamera = UIInstance::instance->uiCamera; }
 
@@ -49,9 +58,13 @@ void UIGamePlayManager::OnEnable() {
   });
 }
 
-void UIGamePlayManager::Start() { AssignCamera(*UICanvas); }
+void UIGamePlayManager::Start() {
+  AssignCamera(*UICanvas);
+  if (GameManager::Instance) GameManager::Instance->OnRespawn.Subscribe(this, &UIGamePlayManager::OnRespawn);
+}
 
 void UIGamePlayManager::LateUpdate() {
+  WatchFall();
   const CarController* car = PlayerVehicle::Active();
   if (!car) return;
   GetCarValues(*car);
@@ -62,6 +75,25 @@ void UIGamePlayManager::GetCarValues(const CarController& car) { carSpeedTxt->Se
 
 void UIGamePlayManager::GetNosValues(const CarController& car) {
   nosImg->SetFillAmount(car.Nitro() / CarController::FULL_NITRO);
+  nosBtnGroup->SetAlpha(car.Nitro() > 0 ? 1 : SPENT_NITRO_ALPHA);
+}
+
+void UIGamePlayManager::WatchFall() {
+  const bool isOut = GameManager::Instance && GameManager::Instance->isReSpawn && PlayerVehicle::Active();
+  if (!isOut || std::exchange(isWatchingFall, true)) return;
+  if (ChaseCamera::active) ChaseCamera::active->SetMode(ChaseCamera::Mode::Watch);
+  // With no respawn left the revive popup comes up at once, over a view that can be seen.
+  if (GameManager::Instance->AmountRespawn() > 0) {
+    Tweens::Fade(*respawnFade, 1, FALL_FADE_OUT).SetDelay(FALL_FADE_AFTER).SetUnscaled();
+  }
+}
+
+void UIGamePlayManager::OnRespawn() {
+  isWatchingFall = false;
+  if (ChaseCamera::active) ChaseCamera::active->ResetCamera();
+  Tweens::Kill(*respawnFade);
+  Tweens::Fade(*respawnFade, 0, RESPAWN_FADE_IN).SetUnscaled();
+  SoundManager::Play("CheckPoint");
 }
 
 void UIGamePlayManager::OnDisable() {

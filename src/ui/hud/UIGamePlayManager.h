@@ -14,6 +14,7 @@ class BrainCameraController;
 class BtnRepairVfxController;
 class Button;
 class Canvas;
+class CanvasGroup;
 class CarController;
 class Image;
 class RectTransform;
@@ -38,6 +39,8 @@ class UIGamePlayManager : public Component {
   Ref<UIAnim> uiSkipPreview;
   Ref<Button> btnPause;
   Ref<Image> nosImg;
+  /// On the nitro button, which is dimmed while there is no nitro to burn.
+  Ref<CanvasGroup> nosBtnGroup;
   Ref<Text> carSpeedTxt;
   Ref<Button> getInVehicle;
   /// It carries a `BtnWatchAdsPlayCarController`.
@@ -50,6 +53,8 @@ class UIGamePlayManager : public Component {
   Ref<RectTransform> rightControlRtf;
   std::vector<Ref<RectTransform>> topControlRtfs;
   Ref<BrainCameraController> brainCameraController;
+  /// Over the view and under the controls: it darkens while a car that has left the level is put back.
+  Ref<Image> respawnFade;
 
   /// Hands the on-foot controls and camera to that character.
   void ActivePlayer(GameObject& player);
@@ -78,11 +83,15 @@ class UIGamePlayManager : public Component {
   void OnDestroy() override;
   void CreateSingleton();
   void ActiveAudioAd();
+  /// The camera stands and watches a car that has left the level, and the view darkens before it is put back.
+  void WatchFall();
+  void OnRespawn();
   // These refresh the read-outs.
   void GetCarValues(const CarController& car);
   void GetNosValues(const CarController& car);
 
   TaskHandle audioAdTimer;
+  bool isWatchingFall = false;
 };
 
 /// Binds another canvas of a play scene to the UI camera.

@@ -8,6 +8,25 @@ namespace {
 
 using EffectsTest = AppTest;
 
+/// The share of a picture, 58 degrees high and 16:9, that the cards of `system` would cover from `eye`, counting
+/// each as if nothing else lay behind it, and a faded one by its opacity.
+float ShareOfView(ParticleSystem& system, const Pose& eye) {
+  const Mesh* mesh = system.ShapeFor(eye).mesh;
+  if (!mesh) return 0;
+  const float picture = 4 * std::pow(std::tan(glm::radians(29.0f)), 2.0f) * 16 / 9;
+  float covered = 0;
+  for (size_t corner = 0; corner < mesh->positions.size(); corner += 4) {
+    const Vec3* card = &mesh->positions[corner];
+    const Vec3 middle = (card[0] + card[2]) / 2.0f;
+    const float ahead = glm::dot(middle - eye.position, eye.rotation * FORWARD);
+    if (ahead <= 0.1f) continue;
+    const float side = glm::distance(card[0], card[1]);
+    const float across = glm::distance(card[1], card[2]);
+    covered += std::min(side * across / (ahead * ahead), picture) * mesh->colors[corner].a / 255.0f;
+  }
+  return covered / picture;
+}
+
 TEST_F(EffectsTest, ParticlesFlowAtTheirRateOnGameTimeAndOutliveAStop) {
   Offscreen::Attach();
   auto& system = Spawn<ParticleSystem>();
@@ -39,6 +58,24 @@ TEST_F(EffectsTest, ABurstPlaysForAsLongWhenNothingIsDrawnButMakesNoParticles) {
     }
     RunFor(1);
     EXPECT_FALSE(burst.IsPlaying());
+  }
+}
+
+TEST_F(EffectsTest, APickupBurstThatTheCarLeavesBehindNeverFillsTheChaseView) {
+  Offscreen::Attach();
+  // The chase camera trails the car by about 7 m, 2 m higher, and passes through the burst that the car set off.
+  for (const float speed : {40.0f, 120.0f, 250.0f}) {
+    ParticleSystem& burst = Effects::PickupBurst(GameObject::Create("Coin"), "particle");
+    burst.GetTransform().SetLocalPosition(UP);
+    burst.Play();
+    float most = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+      RunFrames();
+      const Vec3 car(0, 0.6f, speed / 3.6f * frame * FRAME);
+      const Vec3 eye = car + Vec3(0, 2, -7);
+      most = std::max(most, ShareOfView(burst, {eye, LookRotation(car - eye)}));
+    }
+    EXPECT_LT(most, 0.1f) << speed << " km/h";
   }
 }
 
