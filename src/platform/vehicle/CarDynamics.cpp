@@ -25,10 +25,12 @@ constexpr struct {
 } DRIVE;
 
 constexpr struct {
-  float slowRate = 6;  // of the input; slower at speed, so that a tap on a key is a small correction
-  float fastRate = 3.5f;
+  // Of the input. Quicker at speed, where full lock turns the car less, so that a tap on a key turns it about as far
+  // at any speed.
+  float slowRate = 4;
+  float fastRate = 7;
   float fastSpeed = 60;
-  float returnRate = 9;
+  float returnRate = 12;
   float yawResponse = 16;
   float grip = 12;  // the rate at which sideways speed dies
   float maxSideForce = 50;

@@ -74,6 +74,38 @@ TEST_F(CarControllerTest, DriftsOnTheHandbrakeOnlyAndRecovers) {
   EXPECT_NEAR(car.DriftAngle(), 0, 0.02f);
 }
 
+float PathHeading(const CarController& car) {
+  const Vec3 velocity = car.Body().Velocity();
+  return glm::degrees(std::atan2(velocity.x, velocity.z));
+}
+
+TEST_F(CarControllerTest, AKeyTurnsTheCarAtEverySpeedAndATapAboutAsFarAtAny) {
+  AddGround();
+  // Degrees a second of the path with the key held for a second, and degrees that a tap of 0.2 s turns it in all.
+  struct {
+    float speed, heldRate, minTap, maxTap;
+  } cases[] = {{50, 38, 5, 10}, {100, 27, 4.5f, 9}, {200, 17, 3.5f, 7}, {250, 14.5f, 3.2f, 7}};
+  for (auto [speed, heldRate, minTap, maxTap] : cases) {
+    for (const float hold : {1.0f, 0.2f}) {
+      CarController& car = SpawnCar(0, {{0, 0, -1500}});
+      Hold({.throttle = 1}, 0.5f);
+      car.Body().SetVelocity(FORWARD * (speed / KMH_PER_MPS));
+      Hold({.throttle = 1}, 0.2f);
+      const float start = PathHeading(car);
+      Hold({.throttle = 1, .steer = 1}, hold);
+      if (hold == 1) {
+        EXPECT_GT(PathHeading(car) - start, heldRate) << speed;
+      } else {
+        Hold({.throttle = 1}, 1);
+        EXPECT_GT(PathHeading(car) - start, minTap) << speed;
+        EXPECT_LT(PathHeading(car) - start, maxTap) << speed;
+      }
+      Destroy(car.GetObject());
+      RunFor(0.05f);
+    }
+  }
+}
+
 TEST_F(CarControllerTest, GlancesOffARailWithItsSpeed) {
   Ribbon().Add({400}).Build();
   CarController& car = SpawnCar(0, {{0, 0, 10}, AngleAxis(15, UP)});
