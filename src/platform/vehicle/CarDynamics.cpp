@@ -1,6 +1,7 @@
 #include "platform/vehicle/CarDynamics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Physics.h"
 #include "platform/vehicle/CarController.h"
@@ -22,6 +23,10 @@ constexpr struct {
   float standstill = 0.4f;  // below this speed the car holds itself, on a slope that pulls less than `hold`
   float hold = 4;
   float powerPerLostWheel = 0.06f;
+  // The engine's pull falls off as this power of the share of the top speed; nitro's holds on nearer to its top, so
+  // that a boost at full speed is felt within a second or two.
+  float falloff = 3;
+  float boostFalloff = 6;
 } DRIVE;
 
 constexpr struct {
@@ -155,8 +160,9 @@ float CarDynamics::Accelerate(float forwardSpeed, const Pedals& pedals) const {
   const float health = 1 - DRIVE.powerPerLostWheel * static_cast<float>(car.Damage().numWheelDetached);
   const float pull = handling.maxTorque * DRIVE.gearing / handling.mass * health;
   const float ofTop = std::max(forwardSpeed, 0.0f) * KMH_PER_MPS / handling.maxSpeed;
-  const float power = pedals.drive * std::max(1 - ofTop * ofTop * ofTop, 0.0f) -
-                      pedals.reverse * Clamp01(1 + forwardSpeed / DRIVE.reverseSpeed);
+  const float falloff = std::pow(ofTop, car.inputs.boost > 0 ? DRIVE.boostFalloff : DRIVE.falloff);
+  const float power =
+      pedals.drive * std::max(1 - falloff, 0.0f) - pedals.reverse * Clamp01(1 + forwardSpeed / DRIVE.reverseSpeed);
   const bool isPulling = power != 0;
 
   float resistance = pedals.brake * handling.braking +
