@@ -1,6 +1,7 @@
 #include "platform/vehicle/CarDynamics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Physics.h"
 #include "platform/vehicle/CarController.h"
@@ -22,13 +23,19 @@ constexpr struct {
   float standstill = 0.4f;  // below this speed the car holds itself, on a slope that pulls less than `hold`
   float hold = 4;
   float powerPerLostWheel = 0.06f;
+  // The engine's pull falls off as this power of the share of the top speed; nitro's holds on nearer to its top, so
+  // that a boost at full speed is felt within a second or two.
+  float falloff = 3;
+  float boostFalloff = 6;
 } DRIVE;
 
 constexpr struct {
-  float slowRate = 6;  // of the input; slower at speed, so that a tap on a key is a small correction
-  float fastRate = 3.5f;
+  // Of the input. Quicker at speed, where full lock turns the car less, so that a tap on a key turns it about as far
+  // at any speed.
+  float slowRate = 4;
+  float fastRate = 7;
   float fastSpeed = 60;
-  float returnRate = 9;
+  float returnRate = 12;
   float yawResponse = 16;
   float grip = 12;  // the rate at which sideways speed dies
   float maxSideForce = 50;
@@ -38,8 +45,11 @@ constexpr struct {
   float wallTurn = 9;       // the rate at which the nose lines up with a rail
   float wallGlance = 0.7f;  // sine of the steepest angle that glances off
   float wallMemory = 0.12f;
-  float hug = 0.018f;     // times the speed squared, towards a road that falls away
-  float hugReach = 0.4f;  // a road that drops further than this at once is a jump
+  float wallKnock = 0.06f;     // the share of the speed that a grazing touch costs
+  float wallKnockSine = 0.5f;  // of the angle from which the rail alone takes that much
+  float wallDrag = 0.05f;      // the share of the speed lost each second of sliding along a rail
+  float hug = 0.018f;          // times the speed squared, towards a road that falls away
+  float hugReach = 0.4f;       // a road that drops further than this at once is a jump
 } STEERING;
 
 constexpr struct {
@@ -150,8 +160,9 @@ float CarDynamics::Accelerate(float forwardSpeed, const Pedals& pedals) const {
   const float health = 1 - DRIVE.powerPerLostWheel * static_cast<float>(car.Damage().numWheelDetached);
   const float pull = handling.maxTorque * DRIVE.gearing / handling.mass * health;
   const float ofTop = std::max(forwardSpeed, 0.0f) * KMH_PER_MPS / handling.maxSpeed;
-  const float power = pedals.drive * std::max(1 - ofTop * ofTop * ofTop, 0.0f) -
-                      pedals.reverse * Clamp01(1 + forwardSpeed / DRIVE.reverseSpeed);
+  const float falloff = std::pow(ofTop, car.inputs.boost > 0 ? DRIVE.boostFalloff : DRIVE.falloff);
+  const float power =
+      pedals.drive * std::max(1 - falloff, 0.0f) - pedals.reverse * Clamp01(1 + forwardSpeed / DRIVE.reverseSpeed);
   const bool isPulling = power != 0;
 
   float resistance = pedals.brake * handling.braking +
@@ -172,18 +183,33 @@ void CarDynamics::UpdateSlide(float forwardSpeed) {
   slide = MoveTowards(slide, target, rate * STEP);
 }
 
-float CarDynamics::TurnAlongWall(float yawRate, Vec3 heading) {
+float CarDynamics::TouchWalls(Vec3 heading) {
+  const bool wasTouching = wallSeconds > 0;
   wallSeconds -= STEP;
+  bool isTouching = false;
   for (const Collision& contact : car.Body().Contacts()) {
     if (!car.IsWall(contact)) continue;
     wallNormal = contact.normal;
     wallSeconds = STEERING.wallMemory;
+    isTouching = true;
   }
+  if (!isTouching) return 0;
+  // A steep touch costs speed anyway, as the rail stops what crosses it.
+  const float approach = std::max(-glm::dot(heading, wallNormal), 0.0f);
+  const float knock = STEERING.wallKnock * std::max(1 - approach / STEERING.wallKnockSine, 0.0f);
+  return (wasTouching ? 0 : knock) + STEERING.wallDrag * STEP;
+}
+
+float CarDynamics::TurnAlongWall(float yawRate, Vec3 heading) const {
   const float approach = -glm::dot(heading, wallNormal);
   if (wallSeconds <= 0 || approach > STEERING.wallGlance) return yawRate;
 
+  // The nose settles along the rail from either side, so that a car that meets it goes on beside it and not back
+  // across the road; steering away from it still turns away.
   const float away = glm::sign(glm::dot(glm::cross(heading, wallNormal), footing.normal));
-  return away == 0 ? yawRate : away * std::max(yawRate * away, approach * STEERING.wallTurn);
+  const float lineUp = approach * STEERING.wallTurn;
+  if (away == 0) return yawRate;
+  return away * (approach > 0 ? std::max(yawRate * away, lineUp) : yawRate * away > 0 ? yawRate * away : lineUp);
 }
 
 void CarDynamics::Drive(CarMotion& motion) {
@@ -206,13 +232,14 @@ void CarDynamics::Drive(CarMotion& motion) {
 
   const float gripYaw = steer * car.MaxCurvature(speed * KMH_PER_MPS) * forwardSpeed;
   const float driftYaw = -grip * std::sin(slipAngle) + DRIFT.swingRate * (slipAngle + steer * driftAngle * slide);
-  const float yawRate =
-      TurnAlongWall(Lerp(gripYaw, driftYaw, Clamp01(slide * 2)), forwardSpeed < 0 ? -forward : forward);
+  const Vec3 heading = forwardSpeed < 0 ? -forward : forward;
+  const float wallLoss = TouchWalls(heading);
+  const float yawRate = TurnAlongWall(Lerp(gripYaw, driftYaw, Clamp01(slide * 2)), heading);
   motion.spin += up * (yawRate - glm::dot(motion.spin, up)) * (STEERING.yawResponse * traction * STEP);
 
   const float sideForce = std::clamp(std::abs(sideSpeed) * grip, DRIVE.hold, STEERING.maxSideForce);
   const float newSideSpeed = MoveTowards(sideSpeed, 0, sideForce * STEP);
-  float keptSpeed = forwardSpeed;
+  float keptSpeed = forwardSpeed * (1 - wallLoss);
   if (std::abs(forwardSpeed) > std::abs(sideSpeed)) {
     keptSpeed += STEERING.speedKept * (sideSpeed * sideSpeed - newSideSpeed * newSideSpeed) / (2 * forwardSpeed);
   }

@@ -38,7 +38,9 @@ class CarDynamics {
   void Drive(CarMotion& motion);
   float Accelerate(float forwardSpeed, const Pedals& pedals) const;
   void UpdateSlide(float forwardSpeed);
-  float TurnAlongWall(float yawRate, Vec3 heading);
+  /// Notes the rails touched, and returns the share of the speed that the touch costs in this step.
+  float TouchWalls(Vec3 heading);
+  float TurnAlongWall(float yawRate, Vec3 heading) const;
   void HugRoad(CarMotion& motion) const;
 
   void Fly(CarMotion& motion);

@@ -74,14 +74,87 @@ TEST_F(CarControllerTest, DriftsOnTheHandbrakeOnlyAndRecovers) {
   EXPECT_NEAR(car.DriftAngle(), 0, 0.02f);
 }
 
-TEST_F(CarControllerTest, GlancesOffARailWithItsSpeed) {
-  Ribbon().Add({400}).Build();
-  CarController& car = SpawnCar(0, {{0, 0, 10}, AngleAxis(15, UP)});
-  car.Body().SetVelocity(car.GetTransform().Forward() * 55.0f);
-  Hold({.throttle = 1, .steer = 0.3f}, 3);
-  EXPECT_GT(car.Speed(), 195);
-  EXPECT_NEAR(car.GetTransform().Position().x, 7, 0.5f);
-  EXPECT_GT(car.GetTransform().Up().y, 0.98f);
+float PathHeading(const CarController& car) {
+  const Vec3 velocity = car.Body().Velocity();
+  return glm::degrees(std::atan2(velocity.x, velocity.z));
+}
+
+TEST_F(CarControllerTest, AKeyTurnsTheCarAtEverySpeedAndATapAboutAsFarAtAny) {
+  AddGround();
+  // Degrees a second of the path with the key held for a second, and degrees that a tap of 0.2 s turns it in all.
+  struct {
+    float speed, heldRate, minTap, maxTap;
+  } cases[] = {{50, 38, 5, 10}, {100, 27, 4.5f, 9}, {200, 17, 3.5f, 7}, {250, 14.5f, 3.2f, 7}};
+  for (auto [speed, heldRate, minTap, maxTap] : cases) {
+    for (const float hold : {1.0f, 0.2f}) {
+      CarController& car = SpawnCar(0, {{0, 0, -1500}});
+      Hold({.throttle = 1}, 0.5f);
+      car.Body().SetVelocity(FORWARD * (speed / KMH_PER_MPS));
+      Hold({.throttle = 1}, 0.2f);
+      const float start = PathHeading(car);
+      Hold({.throttle = 1, .steer = 1}, hold);
+      if (hold == 1) {
+        EXPECT_GT(PathHeading(car) - start, heldRate) << speed;
+      } else {
+        Hold({.throttle = 1}, 1);
+        EXPECT_GT(PathHeading(car) - start, minTap) << speed;
+        EXPECT_LT(PathHeading(car) - start, maxTap) << speed;
+      }
+      Destroy(car.GetObject());
+      RunFor(0.05f);
+    }
+  }
+}
+
+TEST_F(CarControllerTest, SlidesAlongARailForSomeOfItsSpeedAndStaysBesideIt) {
+  Ribbon().Add({600}).Build();
+  // The rail is 7 m to the right.
+  for (const float angle : {5.0f, 30.0f, 60.0f}) {
+    for (const float steer : {0.0f, 0.3f}) {
+      CarController& car = SpawnCar(0, {{0, 0, 10}, AngleAxis(angle, UP)});
+      car.Body().SetVelocity(car.GetTransform().Forward() * 42.0f);
+      PlayerVehicle::Inputs() = {.throttle = 1, .steer = steer};
+      float speedBefore = 0;
+      const auto isOnRail = [&] {
+        const auto& contacts = car.Body().Contacts();
+        if (std::ranges::any_of(contacts, [&](const Collision& contact) { return car.IsWall(contact); })) return true;
+        speedBefore = car.Speed();
+        return false;
+      };
+      ASSERT_TRUE(RunUntil(isOnRail, 2)) << angle;
+      RunFor(0.1f);
+      EXPECT_LT(car.Speed(), speedBefore * 0.96f) << angle << " " << steer;
+      EXPECT_GT(car.Speed(), speedBefore * (angle < 45 ? 0.8f : 0.4f)) << angle << " " << steer;
+
+      RunFor(2);
+      const Transform& transform = car.GetTransform();
+      EXPECT_GT(transform.Position().x, 5.5f) << angle << " " << steer;
+      EXPECT_NEAR(PathHeading(car), 0, 1) << angle << " " << steer;
+      EXPECT_GT(car.Speed(), angle < 45 ? 140 : 90) << angle << " " << steer;
+      EXPECT_GT(transform.Up().y, 0.98f) << angle << " " << steer;
+      Destroy(car.GetObject());
+      RunFor(0.05f);
+    }
+  }
+}
+
+TEST_F(CarControllerTest, AKeyHeldInTheAirMovesTheLandingAFewMetres) {
+  AddGround();
+  for (const float steer : {0.0f, -1.0f}) {
+    CarController& car = SpawnCar(0, {{0, 40, 0}});
+    car.Body().SetVelocity(FORWARD * 50.0f);
+    PlayerVehicle::Inputs() = {.throttle = 1, .steer = steer};
+    ASSERT_TRUE(RunUntil([&] { return car.IsGrounded(); }, 5));
+    const float shift = car.GetTransform().Position().x;
+    if (steer == 0) {
+      EXPECT_NEAR(shift, 0, 0.2f);
+    } else {
+      EXPECT_LT(shift, -5);
+      EXPECT_GT(shift, -30);
+    }
+    Destroy(car.GetObject());
+    RunFor(0.05f);
+  }
 }
 
 TEST_F(CarControllerTest, RightsItselfFromItsRoofItsSideAndItsNose) {
