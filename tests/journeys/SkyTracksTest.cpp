@@ -16,6 +16,8 @@ namespace {
 
 constexpr int SEASON_LEVELS = 10;
 constexpr int FASTEST_CAR = 7;
+/// Seconds from leaving the road to being caught: a fall should be over soon.
+constexpr float CAUGHT_WITHIN = 1.4f;
 
 class SkyTrack : public GameTest, public testing::WithParamInterface<int> {
  protected:
@@ -58,12 +60,15 @@ TEST_P(SkyTrack, AFallIsCaughtAndEverySavePointHasTheRunUpThatFollowsIt) {
   for (DriveOneLeg(false); !HasFinished() && !HasFailure(); DriveOneLeg(false)) {
     Autopilot::PressKeys({});
     CarController& car = *PlayerVehicle::Active();
-    // Off whichever side has no lower stretch of the track under it.
-    Vec3 beside = car.GetTransform().TransformPoint({45, 0, 10});
-    if (Physics::Raycast(beside, -UP, 1000)) beside = car.GetTransform().TransformPoint({-45, 0, 10});
+    // Off whichever side has no lower stretch of the track under it, and from the road's height: a car can reach a
+    // save point in the air.
+    const Vec3 savePoint = LevelManager::Instance->GetCurrentSavePointPosition();
+    const Quat along = LevelManager::Instance->GetCurrentSavePointRotation();
+    Vec3 beside = savePoint + along * Vec3(45, 0.5f, 10);
+    if (Physics::Raycast(beside, -UP, 1000)) beside = savePoint + along * Vec3(-45, 0.5f, 10);
     car.Body().Teleport({beside, car.GetTransform().Rotation()});
     GameManager::Instance->AddAmountRespawn();
-    ASSERT_TRUE(RunUntil(HasFallen, 3.5f)) << LevelManager::Instance->CurrentSavePointIndex();
+    ASSERT_TRUE(RunUntil(HasFallen, CAUGHT_WITHIN)) << LevelManager::Instance->CurrentSavePointIndex();
     ASSERT_TRUE(RunUntil([] { return !HasFallen(); }));
   }
 }

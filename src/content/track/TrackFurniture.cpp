@@ -21,6 +21,8 @@ constexpr struct {
   float archSpacing = 22;
   float hoopDistance = 42;  // beyond the lip, where slow and fast cars are still at much the same height
   float balconyRadius = 4;
+  float landingLightSpacing = 8;
+  float landingLightRun = 56;  // from the start of a landing
   float drawDistance = 1100;
 } FURNITURE;
 
@@ -236,6 +238,23 @@ void AddCamera(GameObject& parent, const TrackPath& path, const TrackItem& item)
                   .fieldOfView = ReadWithin(entry, "fieldOfView", 10, 90, 45)});
 }
 
+/// Lamps along both edges of each landing, that show from the lip where the road goes on.
+void AddLandingLights(GameObject& parent, const TrackLayout& layout) {
+  const TrackPath& path = layout.path;
+  MeshBuilder lamps;
+  lamps.Paint(layout.palette.accent);
+  for (const TrackGap& gap : path.Gaps()) {
+    for (float ahead = 0; ahead <= FURNITURE.landingLightRun; ahead += FURNITURE.landingLightSpacing) {
+      const TrackSample sample = path.At(gap.landing + ahead);
+      for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 foot = sample.Point(side * (sample.halfWidth + RAIL_THICKNESS / 2), sample.railHeight);
+        lamps.Box(foot + sample.Up() * 0.35f, Vec3(0.7f));
+      }
+    }
+  }
+  AddModelAt(parent, "LandingLights", {}, lamps, Finish::Lamp).Require<MeshRenderer>().castsShadow = false;
+}
+
 }  // namespace
 
 void AddPropFormation(GameObject& parent, const JsonEntry& entry, const Pose& pose) {
@@ -277,6 +296,7 @@ void AddTrackFurniture(LevelManager& level, const TrackLayout& layout) {
   using enum TrackItem::Kind;
   GameObject& parent = level.GetObject().CreateChild("Furniture");
   const TrackPath& path = layout.path;
+  AddLandingLights(parent, layout);
   bool hasSavePoint = false;
   for (const TrackItem& item : layout.items) {
     switch (item.kind) {

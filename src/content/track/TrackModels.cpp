@@ -23,10 +23,18 @@ void ModelSailFlag(MeshBuilder& mesh, Color cloth, Color trim) {
 }
 
 void ModelArrowBoard(MeshBuilder& mesh, const TrackPalette& palette) {
-  mesh.At({1.2f, 0, 0}, {0, 25, 0}, [&] {
-    mesh.Paint(Swatch::NAVY).Box({0, 1.6f, 0}, {3.4f, 3.2f, 0.25f});
-    const Outline arrow{{-1.2f, 1.6f}, {0, 2.85f}, {1.15f, 2.85f}, {-0.05f, 1.6f}, {1.15f, 0.35f}, {0, 0.35f}};
-    mesh.Paint(palette.accent).Extrude(arrow, -0.2f, -0.1f);
+  // Low and set out beyond the rail on an arm, so that a car that hugs the rail still sees the road past a row of
+  // them.
+  constexpr float OUT = 2.2f;
+  mesh.Paint(Swatch::CHROME).Beam({0, 0.2f, 0}, {OUT, 0.2f, 0}, {0.14f, 0.14f});
+  mesh.At({OUT, 0, 0}, {0, 20, 0}, [&] {
+    mesh.Paint(Swatch::CHROME).Beam({}, {0, 0.5f, 0}, {0.14f, 0.14f});
+    mesh.Paint(Swatch::NAVY).Box({0, 1.15f, 0}, {2, 1.3f, 0.2f});
+    for (const float x : {-0.42f, 0.42f}) {
+      const Outline arrow{{x - 0.5f, 1.15f},  {x, 1.67f},         {x + 0.45f, 1.67f},
+                          {x - 0.05f, 1.15f}, {x + 0.45f, 0.63f}, {x, 0.63f}};
+      mesh.Paint(palette.accent).Extrude(arrow, -0.16f, -0.08f);
+    }
   });
 }
 

@@ -22,6 +22,9 @@ constexpr struct {
   float chevronRun = 84;  // before a lip
   float chevronSpacing = 14;
   float landingBand = 12;
+  float targetGap = 2;         // between a landing's band and its target
+  float targetShare = 0.6f;    // of the road's half width, that the target reaches to either side
+  float targetStretch = 2.2f;  // along the road, so that it reads from a lip far above and behind it
   float detailDistance = 330;
   float pylonSpacing = 190;
   float signedRadius = 420;  // tighter curves get arrow boards
@@ -168,7 +171,27 @@ void ModelSlab(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& pal
   if (EndsRoad(samples, stretch.last)) ModelSlabEnd(mesh, samples[stretch.last], palette);
 }
 
-/// Chevrons before each lip and a target band on each landing, where they start between the two distances.
+/// Rings stretched along the road, from the outside in, that start at that distance.
+void PaintTarget(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, float start) {
+  constexpr int SEGMENTS = 32;
+  const float radius = path.At(start).halfWidth * ROAD.targetShare;
+  const float distance = start + radius * ROAD.targetStretch;
+  const float rings[] = {1, 0.74f, 0.48f, 0.22f, 0};
+  for (size_t ring = 0; ring + 1 < std::size(rings); ++ring) {
+    mesh.Paint(ring % 2 ? palette.marks : palette.accent);
+    const auto point = [&](float share, int segment) {
+      const float angle = 2 * PI * static_cast<float>(segment) / SEGMENTS;
+      const float reach = radius * share;
+      return Vec2(reach * std::cos(angle), distance + reach * ROAD.targetStretch * std::sin(angle));
+    };
+    for (int segment = 0; segment < SEGMENTS; ++segment) {
+      PaintOnRoad(mesh, path, point(rings[ring + 1], segment), point(rings[ring + 1], segment + 1),
+                  point(rings[ring], segment + 1), point(rings[ring], segment));
+    }
+  }
+}
+
+/// Chevrons before each lip, and a band and a target on each landing, where they start between the two distances.
 void PaintJumps(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, float from, float to) {
   for (const TrackGap& gap : path.Gaps()) {
     for (float at = gap.lip - ROAD.chevronRun; at < gap.lip - 10; at += ROAD.chevronSpacing) {
@@ -183,6 +206,7 @@ void PaintJumps(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& pa
       mesh.Paint(i % 2 ? palette.marks : palette.accent);
       PaintOnRoad(mesh, path, {x, gap.landing}, {x, end}, {x + bar, end}, {x + bar, gap.landing});
     }
+    PaintTarget(mesh, path, palette, end + ROAD.targetGap);
   }
 }
 

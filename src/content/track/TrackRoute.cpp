@@ -12,11 +12,12 @@ namespace {
 
 constexpr int SAMPLES_PER_WAYPOINT = 4;
 
-// Metres.
+// Metres. A car that leaves the road falls through `depth` and a little more in about a second, and a cell is
+// small enough that a slope drops little across it.
 constexpr struct {
-  float cell = 48;
-  float depth = 12;      // below the lowest road near by, before rounding down
-  float rounding = 8;    // so that neighbours can share a box
+  float cell = 24;
+  float depth = 4;       // below the lowest road near by, before rounding down
+  float rounding = 2;    // so that neighbours can share a box
   float margin = 6;      // beside the road
   float openReach = 60;  // from the road's edge to the walls
   float wallReach = 130;

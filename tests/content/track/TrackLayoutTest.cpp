@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "content/track/TrackLevels.h"
 #include "platform/core/Assets.h"
 #include "support/AppTest.h"
@@ -69,6 +71,39 @@ TEST_F(TrackLayoutTest, NoShippedTrackRunsThroughItself) {
                              std::hypot(offset.x, offset.z) > samples[i].halfWidth + samples[j].halfWidth + 2;
         ASSERT_TRUE(isClear) << file << " at " << i * TrackPath::STEP << " and " << j * TrackPath::STEP << " m";
       }
+    }
+  }
+}
+
+TEST_F(TrackLayoutTest, EveryShippedJumpIsLinedUpCaughtWideAndMissedCheaply) {
+  constexpr float STRAIGHT_RUN_UP = 100;  // metres at least, so that the car leaves the lip heading for the landing
+  constexpr float DRIFT = 3;              // metres to either side, that a landing has beyond its lip
+  constexpr float LANDING_RUN = 60;       // metres of the landing that keep that width
+  for (const std::string& file : ListAssetFiles("levels")) {
+    if (!file.starts_with("levels/SS0_") && !file.starts_with("levels/LV_")) continue;
+    const TrackLayout layout = TrackLayout::Read(JsonEntry::LoadAsset(file));
+    const TrackPath& path = layout.path;
+    const std::vector<TrackItem> savePoints = layout.ItemsOf(TrackItem::Kind::Save);
+    float lastLanding = 0;
+    for (const TrackGap& gap : path.Gaps()) {
+      // A fall there costs no more than the run-up, on which the last save point before the lip stands.
+      const TrackItem* savePoint = nullptr;
+      for (const TrackItem& save : savePoints) savePoint = save.distance < gap.lip ? &save : savePoint;
+      ASSERT_TRUE(savePoint) << file;
+      EXPECT_GT(savePoint->distance, lastLanding) << file << ": no save point between the jumps to " << gap.lip;
+      const float straightFrom = std::min(savePoint->distance, gap.lip - STRAIGHT_RUN_UP);
+      const auto bend = std::ranges::find_if(path.Samples(), [&](const TrackSample& sample) {
+        const float at = static_cast<float>(&sample - path.Samples().data()) * TrackPath::STEP;
+        return at >= straightFrom && at < gap.lip && sample.turn != 0;
+      });
+      EXPECT_EQ(bend, path.Samples().end()) << file << ": a bend in the run-up to " << gap.lip << " m, at "
+                                            << (bend - path.Samples().begin()) * TrackPath::STEP << " m";
+      float narrowest = path.At(gap.landing).halfWidth;
+      for (float ahead = 0; ahead <= LANDING_RUN; ahead += TrackPath::STEP) {
+        narrowest = std::min(narrowest, path.At(gap.landing + ahead).halfWidth);
+      }
+      EXPECT_GE(narrowest, path.At(gap.lip).halfWidth + DRIFT) << file << ": a narrow landing at " << gap.landing;
+      lastLanding = gap.landing;
     }
   }
 }
