@@ -44,6 +44,7 @@ constexpr struct {
   float maxLeanForce = 22;
   float wallTurn = 9;       // the rate at which the nose lines up with a rail
   float wallGlance = 0.7f;  // sine of the steepest angle that glances off
+  float wallLeave = 0.26f;  // sine of the steepest angle at which a car leaving a rail is turned back along it
   float wallMemory = 0.12f;
   float wallKnock = 0.06f;     // the share of the speed that a grazing touch costs
   float wallKnockSine = 0.5f;  // of the angle from which the rail alone takes that much
@@ -202,7 +203,8 @@ float CarDynamics::TouchWalls(Vec3 heading) {
 
 float CarDynamics::TurnAlongWall(float yawRate, Vec3 heading) const {
   const float approach = -glm::dot(heading, wallNormal);
-  if (wallSeconds <= 0 || approach > STEERING.wallGlance) return yawRate;
+  // A car that leaves the rail steeply, or backs away from it, is let go.
+  if (wallSeconds <= 0 || approach > STEERING.wallGlance || approach < -STEERING.wallLeave) return yawRate;
 
   // The nose settles along the rail from either side, so that a car that meets it goes on beside it and not back
   // across the road; steering away from it still turns away.
