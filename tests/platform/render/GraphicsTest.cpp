@@ -129,6 +129,31 @@ TEST_F(Drawing, AModelPictureIsACutOutMadeWhenFirstShownAndWakesNothing) {
   EXPECT_EQ(builds, 1);
 }
 
+TEST_F(Drawing, CountsWhatTheScreenDrewAndTimesItOnlyOnRequest) {
+  camera.shadowDistance = 0;
+  Card({0, 0, 10}, 1, {.isUnlit = true});
+  Card({0, 0, -10}, 1, {.isUnlit = true});
+  DrawList2D::OnFill().Subscribe([](DrawList2D& list) { list.AddRect(nullptr, {{0, 0}, {40, 40}}, WHITE); });
+  const auto total = [](const FrameCost& cost) {
+    double milliseconds = 0;
+    for (const FrameCost::Part& part : cost.parts) milliseconds += part.milliseconds;
+    return milliseconds;
+  };
+
+  for (const bool isTimed : {false, true}) {
+    Graphics::SetTimingPhases(isTimed);
+    Graphics::DrawScreen();
+    Graphics::DrawPicture({16, 16}, camera.GetView());
+    const FrameCost& cost = Graphics::LastFrameCost();
+    EXPECT_EQ(cost[DrawPhase::World].drawCalls, 1) << "the card behind the camera is culled";
+    EXPECT_EQ(cost[DrawPhase::World].triangles, 2);
+    EXPECT_EQ(cost[DrawPhase::Widgets].drawCalls, 1);
+    EXPECT_EQ(cost.DrawCalls(), 2) << "a picture is not part of the screen's frame";
+    EXPECT_EQ(cost.Triangles(), 4);
+    EXPECT_EQ(total(cost) > 0, isTimed);
+  }
+}
+
 TEST_F(Drawing, TheSkyIsBehindEvenTheFarthestThing) {
   camera.background.reset();
   Spawn<Environment>().sky = {.zenith = BLUE, .horizon = BLUE, .cloudCover = 0, .hazeDistance = 1e7f};

@@ -48,6 +48,7 @@ void Resources::Draw(const Mesh& mesh) {
   glBindVertexArray(copy.layout);
   if (copy.CatchUp(mesh.GetRevision())) Upload(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT, nullptr);
+  Count(mesh.triangles.size());
 }
 
 void Resources::Upload(const Mesh& mesh, const MeshCopy& copy, GLenum usage) {

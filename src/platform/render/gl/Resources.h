@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
+#include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
@@ -29,6 +31,13 @@ class Resources {
   explicit Resources(const Quality& deviceQuality) : quality(deviceQuality) {}
 
   void Draw(const Mesh& mesh);
+  /// For draws made elsewhere.
+  void Count(size_t indexCount) {
+    ++tally.drawCalls;
+    tally.triangles += static_cast<int64_t>(indexCount / 3);
+  }
+  /// The draws since the last call.
+  FrameCost::Part TakeTally() { return std::exchange(tally, {}); }
   void Bind(const Texture& texture);
   /// Frees the copies of what no longer exists.
   void Sweep();
@@ -53,6 +62,7 @@ class Resources {
   void SetSampling(const Texture& texture) const;
 
   Quality quality;
+  FrameCost::Part tally;
   // A copy's weak pointer keeps its key's address from being used again.
   std::unordered_map<const uint32_t*, MeshCopy> meshes;
   std::unordered_map<const uint32_t*, TextureCopy> textures;
