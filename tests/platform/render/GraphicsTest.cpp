@@ -81,6 +81,29 @@ TEST_F(Drawing, ADentInAnOwnCopyShowsAndLeavesTheSharedMeshAlone) {
   EXPECT_EQ(shared->GetBounds().Center(), Vec3(0));
 }
 
+TEST_F(Drawing, AStaticMeshOrPictureGivesUpItsOwnCopyOnceDrawnAndStillShows) {
+  const auto picture = std::make_shared<Texture>(Int2(2, 2), RED);
+  picture->isStatic = true;
+  MeshRenderer& still = Card({-2, 0, 10}, 1, {.texture = picture, .isUnlit = true});
+  still.mesh->isStatic = true;
+  MeshRenderer& dented = Card({2, 0, 10}, 1, {.color = GREEN, .isUnlit = true});
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(SeenAt({-2, 0, 10}), Color32(RED)) << frame;
+    EXPECT_EQ(SeenAt({2, 0, 10}), Color32(GREEN)) << frame;
+  }
+  EXPECT_TRUE(still.mesh->positions.empty());
+  EXPECT_TRUE(still.mesh->triangles.empty());
+  EXPECT_EQ(still.mesh->IndexCount(), 6u);
+  EXPECT_EQ(still.mesh->GetBounds().Size(), Vec3(2, 2, 0));
+  EXPECT_THROW(picture->Set(0, 0, BLUE), std::logic_error);
+
+  ASSERT_EQ(dented.mesh->positions.size(), 4u);
+  for (Vec3& position : dented.OwnMesh().positions) position.y += 3;
+  dented.mesh->MarkChanged();
+  EXPECT_EQ(SeenAt({2, 3, 10}), Color32(GREEN));
+  EXPECT_EQ(dented.mesh->positions.size(), 4u);
+}
+
 TEST_F(Drawing, SomethingOutOfViewStillCastsItsShadow) {
   Spawn<Environment>().sky = {.sunElevation = 0, .sunHeading = 180};
   Card({0, 0, 10}, 20, {});

@@ -30,11 +30,11 @@ FrameBlock DescribeFrame(const View& view, const DrawPlan& plan) {
 void PaintPictures(const DrawPlan& plan, const DrawList2D& overlay) {
   for (const auto* items : {&plan.opaque, &plan.blended}) {
     for (const DrawItem& item : *items) {
-      if (item.material->texture) item.material->texture->Pixels();
+      if (item.material->texture) item.material->texture->Paint();
     }
   }
   for (const DrawList2D::Batch& batch : overlay.Batches()) {
-    if (batch.texture) batch.texture->Pixels();
+    if (batch.texture) batch.texture->Paint();
   }
 }
 

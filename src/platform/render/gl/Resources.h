@@ -26,6 +26,7 @@ struct Quality {
 };
 
 /// The device's copies of meshes and textures, each made when first used and renewed when it has changed.
+/// Once it has a copy of a static mesh or texture, the owner's own lists or pixels are freed.
 class Resources {
  public:
   explicit Resources(const Quality& deviceQuality) : quality(deviceQuality) {}
@@ -53,12 +54,13 @@ class Resources {
   struct MeshCopy : Copy {
     VertexArrayName layout;
     BufferName vertices, indices;
+    GLsizei indexCount = 0;
   };
   struct TextureCopy : Copy {
     TextureName name;
   };
 
-  static void Upload(const Mesh& mesh, const MeshCopy& copy, GLenum usage);
+  static void Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage);
   void SetSampling(const Texture& texture) const;
 
   Quality quality;
