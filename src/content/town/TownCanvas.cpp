@@ -17,7 +17,9 @@ std::shared_ptr<Material> TownMaterial(const Material& material) {
 
 void AddLayer(GameObject& parent, const TownMesh& layer, const Material& material, float distance, bool castsShadow) {
   if (layer.IsEmpty()) return;
-  auto& renderer = parent.Add<MeshRenderer>(layer.Build(), TownMaterial(material));
+  std::shared_ptr<Mesh> mesh = layer.Build();
+  mesh->isStatic = true;
+  auto& renderer = parent.Add<MeshRenderer>(std::move(mesh), TownMaterial(material));
   renderer.drawDistance = distance;
   renderer.castsShadow = castsShadow;
 }

@@ -67,7 +67,7 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
     const Material* material = renderer->material.get();
     if (!material || !(view.layerMask >> renderer->GetObject().layer & 1)) continue;
     const auto [mesh, toWorld] = renderer->ShapeFor(view.eye);
-    if (!mesh || mesh->triangles.empty()) continue;
+    if (!mesh || mesh->IndexCount() == 0) continue;
 
     const Bounds bounds = mesh->GetBounds().Transformed(toWorld);
     const float nearest = bounds.DistanceTo(view.eye.position);

@@ -1,5 +1,8 @@
 #include "platform/render/Graphics.h"
 
+#include <chrono>
+#include <numeric>
+
 #include "platform/core/App.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
@@ -9,6 +12,8 @@ namespace {
 
 RunLocal<std::shared_ptr<GraphicsDevice>> currentDevice;
 RunLocal<DrawList2D> overlay;  // kept for its capacity
+RunLocal<FrameCost> lastFrameCost;
+RunLocal<bool> isTimingPhases;
 
 const DrawList2D& FillOverlay() {
   overlay->Clear();
@@ -27,11 +32,31 @@ bool Graphics::IsOn() { return *currentDevice != nullptr; }
 
 void Graphics::SetDevice(std::shared_ptr<GraphicsDevice> device) { currentDevice = std::move(device); }
 
+int FrameCost::DrawCalls() const {
+  return std::accumulate(parts.begin(), parts.end(), 0, [](int sum, const Part& part) { return sum + part.drawCalls; });
+}
+
+int64_t FrameCost::Triangles() const {
+  return std::accumulate(parts.begin(), parts.end(), int64_t{0},
+                         [](int64_t sum, const Part& part) { return sum + part.triangles; });
+}
+
 void Graphics::DrawScreen() {
   if (!IsOn()) return;
+  using Clock = std::chrono::steady_clock;
+  const auto fillStart = Clock::now();
   const DrawList2D& widgets = FillOverlay();
-  (*currentDevice)->DrawScreen(App::Current().facts.screenSize, MainView(), widgets);
+  const std::chrono::duration<double, std::milli> filling = Clock::now() - fillStart;
+
+  FrameCost& cost = *lastFrameCost;
+  cost = {};
+  (*currentDevice)->DrawScreen(App::Current().facts.screenSize, MainView(), widgets, cost, *isTimingPhases);
+  if (*isTimingPhases) cost[DrawPhase::Widgets].milliseconds += filling.count();
 }
+
+const FrameCost& Graphics::LastFrameCost() { return *lastFrameCost; }
+
+void Graphics::SetTimingPhases(bool isTimed) { isTimingPhases = isTimed; }
 
 Texture Graphics::CaptureScreen() {
   const Int2 size = App::Current().facts.screenSize;

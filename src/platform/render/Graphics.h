@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,13 +27,40 @@ struct View {
   std::span<Renderer* const> renderers;
 };
 
+/// The parts of drawing a frame on the screen, in order.
+enum class DrawPhase {
+  Culling,  ///< choosing and sorting what to draw, and painting pictures met for the first time
+  Shadows,
+  World,       ///< meshes and the sky
+  Widgets,     ///< filling the widgets' draw list and drawing it
+  Presenting,  ///< finishing the frame and handing it to the window
+  Count,
+};
+
+/// What the last frame on the screen cost. Counting is free. Timing is not: each phase then waits for the
+/// rasteriser to finish its work, which a frame otherwise overlaps with the next phase, so it is only done on request.
+struct FrameCost {
+  struct Part {
+    double milliseconds = 0;  ///< 0 unless phases are timed
+    int drawCalls = 0;
+    int64_t triangles = 0;
+  };
+  std::array<Part, static_cast<size_t>(DrawPhase::Count)> parts{};
+
+  Part& operator[](DrawPhase phase) { return parts[static_cast<size_t>(phase)]; }
+  const Part& operator[](DrawPhase phase) const { return parts[static_cast<size_t>(phase)]; }
+  int DrawCalls() const;
+  int64_t Triangles() const;
+};
+
 /// What turns views and draw lists into pixels. A host gives one to the run.
 class GraphicsDevice {
  public:
   virtual ~GraphicsDevice() = default;
 
-  /// Returns once the frame is drawn to its end, or handed to the window.
-  virtual void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay) = 0;
+  /// Returns once the frame is drawn to its end, or handed to the window. Fills in `cost`, which comes in cleared,
+  /// and times the phases when `isTimed`.
+  virtual void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay, FrameCost& cost, bool isTimed) = 0;
   virtual Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) = 0;
 };
 
@@ -43,6 +72,10 @@ void SetDevice(std::shared_ptr<GraphicsDevice> device);
 
 /// Draws the main camera's view and the widgets. The host calls it in `Phase::Draw`.
 void DrawScreen();
+/// Of the last `DrawScreen`.
+const FrameCost& LastFrameCost();
+/// For measuring only: it slows every frame down.
+void SetTimingPhases(bool isTimed);
 
 // Pictures are clear in a run without a device.
 

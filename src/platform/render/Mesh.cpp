@@ -1,6 +1,14 @@
 #include "platform/render/Mesh.h"
 
 namespace sky {
+namespace {
+
+template <class T>
+void Free(std::vector<T>& list) {
+  std::vector<T>().swap(list);
+}
+
+}  // namespace
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   if (IsEmpty()) return {};
@@ -13,7 +21,18 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 void Mesh::MarkChanged() {
   bounds.reset();
+  freedIndexCount = 0;
   revision.Advance();
+}
+
+void Mesh::FreeLists() {
+  GetBounds();
+  freedIndexCount = IndexCount();
+  Free(positions);
+  Free(normals);
+  Free(colors);
+  Free(uv0);
+  Free(triangles);
 }
 
 void Mesh::Clear() {

@@ -39,6 +39,15 @@ class Mesh {
   std::vector<Vec2> uv0;
   std::vector<uint32_t> triangles;  ///< three indices each; the front is where cross(b - a, c - a) points
 
+  /// For a mesh that nothing reads or changes once it has been drawn, such as merged scenery. The graphics device
+  /// then frees the lists above as soon as it holds its own copy, and the bounds and the number of triangles stay.
+  bool isStatic = false;
+
+  /// Three for each triangle, also once the lists have been freed.
+  size_t IndexCount() const { return triangles.empty() ? freedIndexCount : triangles.size(); }
+  /// For the graphics device, once it holds its own copy.
+  void FreeLists();
+
   /// Call it after changing a mesh that has been drawn or measured.
   void MarkChanged();
   /// Empties it and keeps its memory, for a mesh that is built anew each frame.
@@ -51,6 +60,7 @@ class Mesh {
 
  private:
   mutable std::optional<Bounds> bounds;
+  size_t freedIndexCount = 0;
   Revision revision;
 };
 

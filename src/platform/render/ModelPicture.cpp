@@ -87,6 +87,7 @@ std::shared_ptr<Texture> ModelPicture(Builder build, const ModelShot& shot) {
   const auto paint = [build = std::move(build), shot](Texture& picture) { Photograph(build, shot, picture); };
   auto picture = std::make_shared<Texture>(shot.size, paint);
   picture->hasMipmaps = true;
+  picture->isStatic = true;
   return picture;
 }
 

@@ -14,13 +14,13 @@ Texture::Texture(Int2 pixelSize, Painter paintLater) : size(pixelSize), painter(
 
 std::span<const Color32> Texture::Pixels() const {
   PaintIfDue();
+  if (isFreed) throw std::logic_error("The pixels of a static picture are gone once it has been drawn");
   return pixels;
 }
 
 void Texture::Set(int x, int y, Color32 color) {
   if (x < 0 || y < 0 || x >= size.x || y >= size.y) return;
-  PaintIfDue();
-  pixels[y * size.x + x] = color;
+  WritablePixels()[y * size.x + x] = color;
   MarkChanged(y, y + 1);
 }
 
@@ -30,17 +30,17 @@ void Texture::SetRegion(Int2 corner, Int2 regionSize, std::span<const Color32> s
       std::ssize(source) < regionSize.x * regionSize.y) {
     throw std::out_of_range("The region does not fit the picture");
   }
-  PaintIfDue();
+  Color32* target = WritablePixels();
   for (int row = 0; row < regionSize.y; ++row) {
-    std::copy_n(source.data() + row * regionSize.x, regionSize.x, pixels.data() + (corner.y + row) * size.x + corner.x);
+    std::copy_n(source.data() + row * regionSize.x, regionSize.x, target + (corner.y + row) * size.x + corner.x);
   }
   MarkChanged(corner.y, end.y);
 }
 
 void Texture::Fill(const std::function<Color(Vec2)>& shade) {
-  PaintIfDue();
+  Color32* target = WritablePixels();
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) pixels[y * size.x + x] = shade((Vec2(x, y) + 0.5f) / Vec2(size));
+    for (int x = 0; x < size.x; ++x) target[y * size.x + x] = shade((Vec2(x, y) + 0.5f) / Vec2(size));
   }
   MarkChanged(0, size.y);
 }
@@ -55,10 +55,22 @@ void Texture::SavePng(const std::filesystem::path& file) const {
   if (!isEncoded || !stream.flush()) throw std::runtime_error("Cannot write " + file.string());
 }
 
+void Texture::FreePixels() const {
+  PaintIfDue();
+  std::vector<Color32>().swap(pixels);
+  isFreed = true;
+}
+
 void Texture::PaintIfDue() const {
-  if (!pixels.empty()) return;
+  if (!pixels.empty() || isFreed) return;
   pixels.assign(static_cast<size_t>(size.x) * size.y, {255, 255, 255, 0});
   if (const Painter paint = std::exchange(painter, {})) paint(const_cast<Texture&>(*this));
+}
+
+Color32* Texture::WritablePixels() {
+  PaintIfDue();
+  if (isFreed) throw std::logic_error("A static picture cannot change once it has been drawn");
+  return pixels.data();
 }
 
 void Texture::MarkChanged(int firstRow, int endRow) {

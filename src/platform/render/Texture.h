@@ -29,6 +29,9 @@ class Texture {
   // Set these before it is first drawn.
   bool repeats = false;     ///< beyond uv 0 to 1; otherwise the edge is stretched
   bool hasMipmaps = false;  ///< for whatever is drawn much smaller than it is: everything in the 3D world
+  /// For a picture that nothing reads or changes once it has been drawn: the graphics device then frees the pixels as
+  /// soon as it holds its own copy. Reading or changing them after that throws.
+  bool isStatic = false;
 
   Int2 Size() const { return size; }
   std::span<const Color32> Pixels() const;
@@ -45,17 +48,23 @@ class Texture {
   void SavePng(const std::filesystem::path& file) const;
 
   // For the graphics device.
+  /// Paints it now if it is still to be painted, so that painting, which may draw, happens between passes.
+  void Paint() const { PaintIfDue(); }
+  void FreePixels() const;
   const Revision& GetRevision() const { return revision; }
   /// The rows [first, end) that have changed since the last call.
   std::pair<int, int> TakeChangedRows() const { return std::exchange(changedRows, {size.y, 0}); }
 
  private:
   void PaintIfDue() const;
+  /// Paints it if need be, and throws once its pixels have been freed.
+  Color32* WritablePixels();
   void MarkChanged(int firstRow, int endRow);
 
   Int2 size;
   mutable std::vector<Color32> pixels;
   mutable Painter painter;
+  mutable bool isFreed = false;
   mutable std::pair<int, int> changedRows{0, size.y};
   Revision revision;
 };

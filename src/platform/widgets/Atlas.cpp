@@ -11,6 +11,9 @@ namespace sky {
 namespace {
 
 constexpr int ATLAS_SIDE = 2048;
+// Rows at first. Few screens fill more, so it grows only as far as it is filled: a row is 8 kB here and again on the
+// graphics device.
+constexpr int FIRST_HEIGHT = 512;
 // Pixels. Anything shown larger is stretched.
 constexpr float MAX_SPRITE_SIDE = 640;
 constexpr float MAX_TYPE_SIZE = 400;
@@ -75,16 +78,35 @@ TextureRegion Atlas::Store(const Bitmap& bitmap) {
   }
 
   if (cursor.x + padded.x > ATLAS_SIDE) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-  if (!texture || cursor.y + padded.y > ATLAS_SIDE) {
+  const auto fits = [&] { return texture && cursor.y + padded.y <= texture->Size().y; };
+  while (texture && !fits() && texture->Size().y < ATLAS_SIDE) Grow();
+  if (!fits()) {
     // A new texture, since this frame's list may already point into the old one.
     *this = {};
-    texture = std::make_shared<Texture>(Int2(ATLAS_SIDE));
+    texture = std::make_shared<Texture>(Int2(ATLAS_SIDE, FIRST_HEIGHT));
+    while (!fits() && texture->Size().y < ATLAS_SIDE) Grow();
   }
   texture->SetRegion(cursor, padded, pixels);
-  const Rect uv{Vec2(cursor + 1) / Vec2(ATLAS_SIDE), Vec2(bitmap.size) / Vec2(ATLAS_SIDE)};
+  const Vec2 side = texture->Size();
+  const Rect uv{Vec2(cursor + 1) / side, Vec2(bitmap.size) / side};
   cursor.x += padded.x;
   shelfHeight = std::max(shelfHeight, padded.y);
   return {texture, uv};
+}
+
+void Atlas::Grow() {
+  const Int2 size = texture->Size();
+  auto taller = std::make_shared<Texture>(Int2(size.x, std::min(size.y * 2, ATLAS_SIDE)));
+  taller->SetRegion({0, 0}, size, texture->Pixels());
+  // Entries keep their pixels, which are a smaller share of the taller texture.
+  const float shrink = static_cast<float>(size.y) / taller->Size().y;
+  for (auto* entries : {&glyphs, &sprites}) {
+    for (auto& [key, entry] : *entries) {
+      if (entry.region.texture != texture) continue;
+      entry.region = {taller, {entry.region.uv.position * Vec2(1, shrink), entry.region.uv.size * Vec2(1, shrink)}};
+    }
+  }
+  texture = std::move(taller);
 }
 
 }  // namespace sky

@@ -11,7 +11,7 @@
 namespace sky {
 
 /// One texture for glyphs and painted sprites alike, so that a screen is drawn in few batches.
-/// When it is full it starts afresh, and what is still in use is painted again.
+/// It grows taller as it fills; when it is full it starts afresh, and what is still in use is painted again.
 class Atlas {
  public:
   struct Entry {
@@ -32,6 +32,8 @@ class Atlas {
 
  private:
   TextureRegion Store(const Bitmap& bitmap);
+  /// Doubles the height, and moves every entry over.
+  void Grow();
 
   std::shared_ptr<Texture> texture;
   std::unordered_map<uint64_t, Entry> glyphs, sprites;

@@ -96,7 +96,10 @@ SpritePtr Sprite::Painted(Vec2 size, Paint paint, Insets border) {
 }
 
 const std::shared_ptr<Texture>& Sprite::GetTexture() {
-  if (!texture && makeTexture) texture = makeTexture();
+  if (!texture && makeTexture) {
+    texture = makeTexture();
+    if (texture) texture->isStatic = true;
+  }
   return texture;
 }
 

@@ -26,7 +26,8 @@ class Sprite {
   using Paint = std::function<Bitmap(Int2 pixelSize)>;
 
   static SpritePtr FromTexture(std::shared_ptr<Texture> texture);
-  /// `make` runs when the sprite is first drawn, so never in a run that draws nothing.
+  /// `make` runs when the sprite is first drawn, so never in a run that draws nothing. Its picture is then static:
+  /// nothing may change it.
   static SpritePtr Lazy(Vec2 size, std::function<std::shared_ptr<Texture>()> make);
   /// `paint` runs when the sprite is first drawn at a size, which keeps it crisp in any window.
   static SpritePtr Painted(Vec2 size, Paint paint, Insets border = {});

@@ -81,6 +81,29 @@ TEST_F(Drawing, ADentInAnOwnCopyShowsAndLeavesTheSharedMeshAlone) {
   EXPECT_EQ(shared->GetBounds().Center(), Vec3(0));
 }
 
+TEST_F(Drawing, AStaticMeshOrPictureGivesUpItsOwnCopyOnceDrawnAndStillShows) {
+  const auto picture = std::make_shared<Texture>(Int2(2, 2), RED);
+  picture->isStatic = true;
+  MeshRenderer& still = Card({-2, 0, 10}, 1, {.texture = picture, .isUnlit = true});
+  still.mesh->isStatic = true;
+  MeshRenderer& dented = Card({2, 0, 10}, 1, {.color = GREEN, .isUnlit = true});
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(SeenAt({-2, 0, 10}), Color32(RED)) << frame;
+    EXPECT_EQ(SeenAt({2, 0, 10}), Color32(GREEN)) << frame;
+  }
+  EXPECT_TRUE(still.mesh->positions.empty());
+  EXPECT_TRUE(still.mesh->triangles.empty());
+  EXPECT_EQ(still.mesh->IndexCount(), 6u);
+  EXPECT_EQ(still.mesh->GetBounds().Size(), Vec3(2, 2, 0));
+  EXPECT_THROW(picture->Set(0, 0, BLUE), std::logic_error);
+
+  ASSERT_EQ(dented.mesh->positions.size(), 4u);
+  for (Vec3& position : dented.OwnMesh().positions) position.y += 3;
+  dented.mesh->MarkChanged();
+  EXPECT_EQ(SeenAt({2, 3, 10}), Color32(GREEN));
+  EXPECT_EQ(dented.mesh->positions.size(), 4u);
+}
+
 TEST_F(Drawing, SomethingOutOfViewStillCastsItsShadow) {
   Spawn<Environment>().sky = {.sunElevation = 0, .sunHeading = 180};
   Card({0, 0, 10}, 20, {});
@@ -127,6 +150,31 @@ TEST_F(Drawing, AModelPictureIsACutOutMadeWhenFirstShownAndWakesNothing) {
   EXPECT_EQ(screen.At(10, 20), Color32(BLUE));
   Graphics::CaptureScreen();
   EXPECT_EQ(builds, 1);
+}
+
+TEST_F(Drawing, CountsWhatTheScreenDrewAndTimesItOnlyOnRequest) {
+  camera.shadowDistance = 0;
+  Card({0, 0, 10}, 1, {.isUnlit = true});
+  Card({0, 0, -10}, 1, {.isUnlit = true});
+  DrawList2D::OnFill().Subscribe([](DrawList2D& list) { list.AddRect(nullptr, {{0, 0}, {40, 40}}, WHITE); });
+  const auto total = [](const FrameCost& cost) {
+    double milliseconds = 0;
+    for (const FrameCost::Part& part : cost.parts) milliseconds += part.milliseconds;
+    return milliseconds;
+  };
+
+  for (const bool isTimed : {false, true}) {
+    Graphics::SetTimingPhases(isTimed);
+    Graphics::DrawScreen();
+    Graphics::DrawPicture({16, 16}, camera.GetView());
+    const FrameCost& cost = Graphics::LastFrameCost();
+    EXPECT_EQ(cost[DrawPhase::World].drawCalls, 1) << "the card behind the camera is culled";
+    EXPECT_EQ(cost[DrawPhase::World].triangles, 2);
+    EXPECT_EQ(cost[DrawPhase::Widgets].drawCalls, 1);
+    EXPECT_EQ(cost.DrawCalls(), 2) << "a picture is not part of the screen's frame";
+    EXPECT_EQ(cost.Triangles(), 4);
+    EXPECT_EQ(total(cost) > 0, isTimed);
+  }
 }
 
 TEST_F(Drawing, TheSkyIsBehindEvenTheFarthestThing) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -111,6 +112,70 @@ double MeasureSimulation(Driver& driver, const Subject& subject) {
   return (Time::UnscaledNow() - gameStart) * 1000 / MillisecondsSince(start);
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
+/// What the frames of the scene's busy part drew, and how their time was shared.
+struct FrameShares {
+  double drawCalls = 0, triangles = 0, shadowDrawCalls = 0, widgetDrawCalls = 0;  // medians
+  double simulation = 0;                                                          // milliseconds in all
+  std::array<double, static_cast<size_t>(DrawPhase::Count)> phases{};             // milliseconds in all
+
+  std::string Describe() const {
+    double frames = simulation;
+    for (const double phase : phases) frames += phase;
+    const auto share = [&](double milliseconds) { return frames > 0 ? 100 * milliseconds / frames : 0; };
+    const auto phase = [&](DrawPhase part) { return share(phases[static_cast<size_t>(part)]); };
+    return fmt::format(
+        "draws={:.0f} shadow_draws={:.0f} ui_draws={:.0f} triangles={:.0f} sim={:.0f}% culling={:.0f}% shadows={:.0f}% "
+        "world={:.0f}% ui={:.0f}% presenting={:.0f}%",
+        drawCalls, shadowDrawCalls, widgetDrawCalls, triangles, share(simulation), phase(DrawPhase::Culling),
+        phase(DrawPhase::Shadows), phase(DrawPhase::World), phase(DrawPhase::Widgets), phase(DrawPhase::Presenting));
+  }
+};
+
+struct DrawnPlay {
+  std::vector<double> frames;  ///< milliseconds between the ends of frames
+  FrameShares shares;
+};
+
+/// Draws every frame of the scene's busy part.
+DrawnPlay PlayDrawn(Driver& driver, const Subject& subject) {
+  struct Record {
+    DrawnPlay play;
+    std::vector<double> drawCalls, triangles, shadowDrawCalls, widgetDrawCalls;
+    Clock::time_point last = Clock::now();
+  };
+  auto record = std::make_shared<Record>();
+  App::Current().On(Phase::Draw).Subscribe([record] {
+    const auto drawStart = Clock::now();
+    Graphics::DrawScreen();
+    const FrameCost& cost = Graphics::LastFrameCost();
+    FrameShares& shares = record->play.shares;
+    shares.simulation += std::chrono::duration<double, std::milli>(drawStart - record->last).count();
+    for (size_t phase = 0; phase < cost.parts.size(); ++phase) shares.phases[phase] += cost.parts[phase].milliseconds;
+    record->drawCalls.push_back(cost.DrawCalls());
+    record->triangles.push_back(static_cast<double>(cost.Triangles()));
+    record->shadowDrawCalls.push_back(cost[DrawPhase::Shadows].drawCalls);
+    record->widgetDrawCalls.push_back(cost[DrawPhase::Widgets].drawCalls);
+    record->play.frames.push_back(MillisecondsSince(record->last));
+    record->last = Clock::now();
+  });
+  subject.prepare(driver);
+  *record = {};
+  subject.play(driver);
+
+  DrawnPlay play = std::move(record->play);
+  play.shares.drawCalls = Median(record->drawCalls);
+  play.shares.triangles = Median(record->triangles);
+  play.shares.shadowDrawCalls = Median(record->shadowDrawCalls);
+  play.shares.widgetDrawCalls = Median(record->widgetDrawCalls);
+  return play;
+}
+
 void Measure(Driver& driver, const Subject& subject) {
   const double simulation = MeasureSimulation(driver, subject);
 
@@ -122,20 +187,22 @@ void Measure(Driver& driver, const Subject& subject) {
   Graphics::DrawScreen();
   const double load = MillisecondsSince(loadStart);
 
-  auto frames = std::make_shared<std::vector<double>>();
-  App::Current().On(Phase::Draw).Subscribe([frames, last = Clock::now()]() mutable {
-    Graphics::DrawScreen();
-    frames->push_back(MillisecondsSince(last));
-    last = Clock::now();
-  });
-  subject.prepare(driver);
-  frames->clear();
-  subject.play(driver);
+  DrawnPlay play = PlayDrawn(driver, subject);
+  const double residentMegabytes = ResidentMegabytes();
 
-  std::ranges::sort(*frames);
-  std::cout << fmt::format("{} frame_ms={:.1f} frame_ms_p99={:.1f} sim_x={:.0f} load_ms={:.0f} rss_mb={:.0f}\n",
-                           subject.name, (*frames)[frames->size() / 2], (*frames)[frames->size() * 99 / 100],
-                           simulation, load, ResidentMegabytes())
+  // Once more with each phase waited for, which makes these frames slower than the ones above.
+  Arrive(driver, true);
+  subject.load(driver);
+  Graphics::SetTimingPhases(true);
+  const FrameShares timed = PlayDrawn(driver, subject).shares;
+  play.shares.simulation = timed.simulation;
+  play.shares.phases = timed.phases;
+
+  std::vector<double>& frames = play.frames;
+  std::ranges::sort(frames);
+  std::cout << fmt::format("{} frame_ms={:.1f} frame_ms_p99={:.1f} sim_x={:.0f} load_ms={:.0f} rss_mb={:.0f} {}\n",
+                           subject.name, frames[frames.size() / 2], frames[frames.size() * 99 / 100], simulation, load,
+                           residentMegabytes, play.shares.Describe())
             << std::flush;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlDevice.h"
 
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 #include <vector>
@@ -29,11 +30,11 @@ FrameBlock DescribeFrame(const View& view, const DrawPlan& plan) {
 void PaintPictures(const DrawPlan& plan, const DrawList2D& overlay) {
   for (const auto* items : {&plan.opaque, &plan.blended}) {
     for (const DrawItem& item : *items) {
-      if (item.material->texture) item.material->texture->Pixels();
+      if (item.material->texture) item.material->texture->Paint();
     }
   }
   for (const DrawList2D::Batch& batch : overlay.Batches()) {
-    if (batch.texture) batch.texture->Pixels();
+    if (batch.texture) batch.texture->Paint();
   }
 }
 
@@ -50,6 +51,35 @@ Texture ReadPicture(const Target& target) {
   return picture;
 }
 
+/// Closes the phases of a frame: takes the draws made in each and, when timed, waits for them to be drawn.
+class PhaseMeter {
+ public:
+  /// Without a cost, the draws are not counted anywhere.
+  PhaseMeter(Resources& deviceResources, FrameCost* frameCost, bool isTimed)
+      : resources(deviceResources), cost(frameCost), timed(isTimed && frameCost) {}
+
+  void End(DrawPhase phase) {
+    const FrameCost::Part tally = resources.TakeTally();
+    if (!cost) return;
+    FrameCost::Part& part = (*cost)[phase];
+    part.drawCalls += tally.drawCalls;
+    part.triangles += tally.triangles;
+    if (!timed) return;
+    glFinish();
+    const auto now = Clock::now();
+    part.milliseconds += std::chrono::duration<double, std::milli>(now - last).count();
+    last = now;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Resources& resources;
+  FrameCost* cost;
+  bool timed;
+  Clock::time_point last = Clock::now();
+};
+
 class Device final : public GraphicsDevice {
  public:
   explicit Device(std::shared_ptr<GlSurface> glSurface) : surface(std::move(glSurface)) {
@@ -57,35 +87,44 @@ class Device final : public GraphicsDevice {
     glDisable(GL_DITHER);
   }
 
-  void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay) override {
+  void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay, FrameCost& cost, bool isTimed) override {
+    PhaseMeter meter(resources, &cost, isTimed);
     if (surface->HasScreen() && quality.samples == 0) {
-      Draw(0, size, view, overlay);
-      return surface->Present();
+      Draw(0, size, view, overlay, meter);
+      surface->Present();
+    } else {
+      if (!backBuffer || backBuffer->Size() != size) backBuffer.emplace(size, quality.samples);
+      Draw(backBuffer->Framebuffer(), size, view, overlay, meter);
+      if (surface->HasScreen()) {
+        backBuffer->CopyToScreen();
+        surface->Present();
+      } else {
+        glFinish();
+      }
     }
-    if (!backBuffer || backBuffer->Size() != size) backBuffer.emplace(size, quality.samples);
-    Draw(backBuffer->Framebuffer(), size, view, overlay);
-    if (!surface->HasScreen()) return glFinish();
-    backBuffer->CopyToScreen();
-    surface->Present();
+    meter.End(DrawPhase::Presenting);
   }
 
   Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) override {
     const Target target(size, quality.samples);
-    Draw(target.Framebuffer(), size, view, overlay);
+    PhaseMeter uncounted(resources, nullptr, false);
+    Draw(target.Framebuffer(), size, view, overlay, uncounted);
     return ReadPicture(target);
   }
 
  private:
-  void Draw(GLuint framebuffer, Int2 size, const View& view, const DrawList2D& overlay) {
+  void Draw(GLuint framebuffer, Int2 size, const View& view, const DrawList2D& overlay, PhaseMeter& meter) {
     const DrawPlan plan(view, size, quality.shadowMapSize);
     PaintPictures(plan, overlay);
     resources.Sweep();
+    meter.End(DrawPhase::Culling);
 
     const FrameBlock frame = DescribeFrame(view, plan);
     glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BLOCK_BINDING, frameBlock);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     if (view.shadowDistance > 0) meshPass.DrawShadows(plan);
+    meter.End(DrawPhase::Shadows);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -100,7 +139,9 @@ class Device final : public GraphicsDevice {
       skyPass->Draw(view.sky, view.eye.position);
     }
     meshPass.Draw(plan.blended);
+    meter.End(DrawPhase::World);
     overlayPass.Draw(overlay, size);
+    meter.End(DrawPhase::Widgets);
   }
 
   std::shared_ptr<GlSurface> surface;  // first, so that the context outlives every GL object

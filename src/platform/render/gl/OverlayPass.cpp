@@ -62,6 +62,7 @@ void OverlayPass::Draw(const DrawList2D& list, Int2 size) {
     SetClip(batch.clip);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    resources.Count(batch.indexCount);
   }
   SetClip({});
 }

@@ -46,11 +46,17 @@ void Resources::Draw(const Mesh& mesh) {
   const auto [entry, isNew] = meshes.try_emplace(mesh.GetRevision().Number().get());
   MeshCopy& copy = entry->second;
   glBindVertexArray(copy.layout);
-  if (copy.CatchUp(mesh.GetRevision())) Upload(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT, nullptr);
+  if (copy.CatchUp(mesh.GetRevision())) {
+    Upload(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    // Marking it static gave its lists to the device, which is handed meshes as constants.
+    if (mesh.isStatic) const_cast<Mesh&>(mesh).FreeLists();
+  }
+  glDrawElements(GL_TRIANGLES, copy.indexCount, GL_UNSIGNED_INT, nullptr);
+  Count(static_cast<size_t>(copy.indexCount));
 }
 
-void Resources::Upload(const Mesh& mesh, const MeshCopy& copy, GLenum usage) {
+void Resources::Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage) {
+  copy.indexCount = static_cast<GLsizei>(mesh.triangles.size());
   std::vector<Vertex> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     vertices[i] = {mesh.positions[i], EntryOr(mesh.normals, i, UP), EntryOr(mesh.colors, i, {}),
@@ -68,12 +74,13 @@ void Resources::Upload(const Mesh& mesh, const MeshCopy& copy, GLenum usage) {
 }
 
 void Resources::Bind(const Texture& texture) {
-  const Color32* pixels = texture.Pixels().data();
+  texture.Paint();
   const auto [entry, isNew] = textures.try_emplace(texture.GetRevision().Number().get());
   TextureCopy& copy = entry->second;
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (!copy.CatchUp(texture.GetRevision())) return;
 
+  const Color32* pixels = texture.Pixels().data();
   const Int2 size = texture.Size();
   const auto [first, end] = texture.TakeChangedRows();
   if (!isNew && first < end && end - first < size.y) {
@@ -84,6 +91,7 @@ void Resources::Bind(const Texture& texture) {
     SetSampling(texture);
   }
   if (texture.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.isStatic) texture.FreePixels();
 }
 
 void Resources::SetSampling(const Texture& texture) const {

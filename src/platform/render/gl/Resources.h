@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
+#include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
@@ -24,11 +26,19 @@ struct Quality {
 };
 
 /// The device's copies of meshes and textures, each made when first used and renewed when it has changed.
+/// Once it has a copy of a static mesh or texture, the owner's own lists or pixels are freed.
 class Resources {
  public:
   explicit Resources(const Quality& deviceQuality) : quality(deviceQuality) {}
 
   void Draw(const Mesh& mesh);
+  /// For draws made elsewhere.
+  void Count(size_t indexCount) {
+    ++tally.drawCalls;
+    tally.triangles += static_cast<int64_t>(indexCount / 3);
+  }
+  /// The draws since the last call.
+  FrameCost::Part TakeTally() { return std::exchange(tally, {}); }
   void Bind(const Texture& texture);
   /// Frees the copies of what no longer exists.
   void Sweep();
@@ -44,15 +54,17 @@ class Resources {
   struct MeshCopy : Copy {
     VertexArrayName layout;
     BufferName vertices, indices;
+    GLsizei indexCount = 0;
   };
   struct TextureCopy : Copy {
     TextureName name;
   };
 
-  static void Upload(const Mesh& mesh, const MeshCopy& copy, GLenum usage);
+  static void Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage);
   void SetSampling(const Texture& texture) const;
 
   Quality quality;
+  FrameCost::Part tally;
   // A copy's weak pointer keeps its key's address from being used again.
   std::unordered_map<const uint32_t*, MeshCopy> meshes;
   std::unordered_map<const uint32_t*, TextureCopy> textures;

@@ -126,7 +126,10 @@ void Use(const Program& program, Color light, Color shade, Vec4 placement) {
 }
 
 const Texture& MadeOnce(std::optional<Texture>& texture, Texture (*make)()) {
-  if (!texture) texture.emplace(make());
+  if (!texture) {
+    texture.emplace(make());
+    texture->isStatic = true;
+  }
   return *texture;
 }
 
