@@ -16,8 +16,10 @@ enum class CurrencyType { Level = 0, Ad = 1, Soft = 2, Hard = 3, Other = 5 };
 
 class GameConfigBase;
 
-/// The remote values that a tuned value refuses. A refused value keeps the one that the game holds.
+/// Whether remote configuration tunes a stored value, and which remote values it refuses. A refused value keeps the
+/// one that the game holds.
 enum class RemoteRange {
+  NotRemote,
   Any,
   NotNegative,  ///< prices, rewards, counts and durations
 };
@@ -26,12 +28,18 @@ enum class RemoteRange {
 template <class T>
 struct ConfigField {
   T& member;
-  std::string_view savedName;   ///< in the save file
-  std::string_view remoteName;  ///< the remote key, or empty when remote configuration leaves the value alone
+  std::string_view savedName;  ///< in the save file
   RemoteRange range = RemoteRange::Any;
   /// When set, remote configuration reads the value through this guarded getter and writes it through the setter.
   T (GameConfigBase::*get)() = nullptr;
   void (GameConfigBase::*set)(T) = nullptr;
+
+  /// The remote key is the saved name without its leading "_"; empty for a value that remote configuration leaves
+  /// alone.
+  std::string_view RemoteName() const {
+    if (range == RemoteRange::NotRemote) return {};
+    return savedName.starts_with('_') ? savedName.substr(1) : savedName;
+  }
 };
 
 /// The values that remote configuration can tune. Times are in seconds.
@@ -108,47 +116,45 @@ template <class Field>
 void GameConfigBase::ForEachField(Field field) {
   using enum RemoteRange;
   using Self = GameConfigBase;
-  const auto row = [&field]<class T>(T& member, std::string_view savedName, std::string_view remoteName,
-                                     RemoteRange range = Any, T(Self::*get)() = nullptr,
-                                     void(Self::*set)(T) = nullptr) {
-    field(ConfigField<T>{member, savedName, remoteName, range, get, set});
+  const auto row = [&field]<class T>(T& member, std::string_view savedName, RemoteRange range = Any,
+                                     T(Self::*get)() = nullptr, void(Self::*set)(T) = nullptr) {
+    field(ConfigField<T>{member, savedName, range, get, set});
   };
-  row(bundleVersion, "bundleVersion", "bundleVersion");
-  row(forceVersion, "forceVersion", "forceVersion");
-  row(inAppUpdate, "inAppUpdate", "inAppUpdate");
-  row(FTUE_Play, "FTUE_Play", "FTUE_Play");
-  row(FTUE_Character, "_FTUE_Character", "FTUE_Character");
-  row(FTUE_CharacterSelect, "_FTUE_CharacterSelect", "FTUE_CharacterSelect");
-  row(FTUE_Level, "_FTUE_Level", "FTUE_Level");
-  row(FTUE_LevelVariant, "_FTUE_LevelVariant", "FTUE_LevelVariant");
-  row(timePlayToShowAd, "_timePlayToShowAd", "timePlayToShowAd", NotNegative);
-  row(timePlayToShowAdReduce, "_timePlayToShowAdReduce", "timePlayToShowAdReduce", NotNegative);
-  row(timeToWaitOpenAd, "_timeToWaitOpenAd", "timeToWaitOpenAd", NotNegative);
-  row(timePlayToShowOpenAd, "_timePlayToShowOpenAd", "timePlayToShowOpenAd", NotNegative);
-  row(_adShowFromLevel, "_adShowFromLevel", "adShowFromLevel", Any, &Self::AdShowFromLevel, &Self::SetAdShowFromLevel);
-  row(adInterOnStart, "_adInterOnStart", "adInterOnStart");
-  row(adInterOnComplete, "_adInterOnComplete", "adInterOnComplete");
-  row(adShowInterFTUE, "adShowInterFTUE", "adShowInterFTUE", NotNegative);
-  row(adUseBackup, "adUseBackup", "adUseBackup");
-  row(adUseBackupRewardInter, "adUseBackupRewardInter", "adUseBackupRewardInter");
-  row(adUseBackupBannerInter, "adUseBackupBannerInter", "adUseBackupBannerInter");
-  row(adUseOpenBackup, "adUseOpenBackup", "adUseOpenBackup");
-  row(adUseNative, "adUseNative", "adUseNative");
-  row(adUseNativeClickReLoad, "_adUseNativeClickReLoad", "adUseNativeClickReLoad");
-  row(adUseNativeTimeReLoad, "_adUseNativeTimeReLoad", "adUseNativeTimeReLoad", NotNegative);
-  row(adUseNativeBannerHeight, "_adUseNativeBannerHeight", "adUseNativeBannerHeight");
-  row(adUseInPlay, "adUseInPlay", "adUseInPlay");
-  row(forceInterToReward, "forceInterToReward", "forceInterToReward");
+  row(bundleVersion, "bundleVersion");
+  row(forceVersion, "forceVersion");
+  row(inAppUpdate, "inAppUpdate");
+  row(FTUE_Play, "FTUE_Play");
+  row(FTUE_Character, "_FTUE_Character");
+  row(FTUE_CharacterSelect, "_FTUE_CharacterSelect");
+  row(FTUE_Level, "_FTUE_Level");
+  row(FTUE_LevelVariant, "_FTUE_LevelVariant");
+  row(timePlayToShowAd, "_timePlayToShowAd", NotNegative);
+  row(timePlayToShowAdReduce, "_timePlayToShowAdReduce", NotNegative);
+  row(timeToWaitOpenAd, "_timeToWaitOpenAd", NotNegative);
+  row(timePlayToShowOpenAd, "_timePlayToShowOpenAd", NotNegative);
+  row(_adShowFromLevel, "_adShowFromLevel", Any, &Self::AdShowFromLevel, &Self::SetAdShowFromLevel);
+  row(adInterOnStart, "_adInterOnStart");
+  row(adInterOnComplete, "_adInterOnComplete");
+  row(adShowInterFTUE, "adShowInterFTUE", NotNegative);
+  row(adUseBackup, "adUseBackup");
+  row(adUseBackupRewardInter, "adUseBackupRewardInter");
+  row(adUseBackupBannerInter, "adUseBackupBannerInter");
+  row(adUseOpenBackup, "adUseOpenBackup");
+  row(adUseNative, "adUseNative");
+  row(adUseNativeClickReLoad, "_adUseNativeClickReLoad");
+  row(adUseNativeTimeReLoad, "_adUseNativeTimeReLoad", NotNegative);
+  row(adUseNativeBannerHeight, "_adUseNativeBannerHeight");
+  row(adUseInPlay, "adUseInPlay");
+  row(forceInterToReward, "forceInterToReward");
   // The reward setters already ignore a value that is not above 0.
-  row(_rewardLevel, "_rewardLevel", "rewardLevel", Any, &Self::RewardLevel, &Self::SetRewardLevel);
-  row(_rewardByAd, "_rewardByAd", "rewardByAd", Any, &Self::RewardByAd, &Self::SetRewardByAd);
-  row(_rewardLevelScale, "_rewardLevelScale", "rewardLevelScale", Any, &Self::RewardLevelScale,
-      &Self::SetRewardLevelScale);
-  row(_reviceCountDown, "_reviceCountDown", "");
-  row(_reviceCountMax, "_reviceCountMax", "");
-  row(_reviceNoThankCountDown, "_reviceNoThankCountDown", "");
-  row(reviceFree, "_reviceFree", "");
-  row(reviceType, "_reviceType", "");
+  row(_rewardLevel, "_rewardLevel", Any, &Self::RewardLevel, &Self::SetRewardLevel);
+  row(_rewardByAd, "_rewardByAd", Any, &Self::RewardByAd, &Self::SetRewardByAd);
+  row(_rewardLevelScale, "_rewardLevelScale", Any, &Self::RewardLevelScale, &Self::SetRewardLevelScale);
+  row(_reviceCountDown, "_reviceCountDown", NotRemote);
+  row(_reviceCountMax, "_reviceCountMax", NotRemote);
+  row(_reviceNoThankCountDown, "_reviceNoThankCountDown", NotRemote);
+  row(reviceFree, "_reviceFree", NotRemote);
+  row(reviceType, "_reviceType", NotRemote);
 }
 
 }  // namespace sky

@@ -19,8 +19,8 @@ void ExchangeValues(GameConfig& config, Exchange exchange) {
   config.ForEachField([&]<class T>(const ConfigField<T>& field) {
     // A remote value is a number, a flag or a text.
     if constexpr (!std::is_enum_v<T>) {
-      if (field.remoteName.empty()) return;
-      T value = exchange(field.remoteName, field.get ? (config.*field.get)() : field.member, field.range);
+      if (field.RemoteName().empty()) return;
+      T value = exchange(field.RemoteName(), field.get ? (config.*field.get)() : field.member, field.range);
       if (field.set) {
         (config.*field.set)(std::move(value));
       } else {
