@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -31,6 +32,13 @@ struct Subject {
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The CPU time of the calling thread: for the frame loop, the part of a frame that no other thread can take over.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes() {
@@ -138,7 +146,8 @@ struct FrameShares {
 };
 
 struct DrawnPlay {
-  std::vector<double> frames;  ///< milliseconds between the ends of frames
+  std::vector<double> frames;        ///< milliseconds between the ends of frames
+  std::vector<double> frameThreads;  ///< milliseconds of the frame thread's own work in each
   FrameShares shares;
 };
 
@@ -148,6 +157,7 @@ DrawnPlay PlayDrawn(Driver& driver, const Subject& subject) {
     DrawnPlay play;
     std::vector<double> drawCalls, triangles, shadowDrawCalls, widgetDrawCalls;
     Clock::time_point last = Clock::now();
+    double lastThread = ThreadMilliseconds();
   };
   auto record = std::make_shared<Record>();
   App::Current().On(Phase::Draw).Subscribe([record] {
@@ -162,6 +172,8 @@ DrawnPlay PlayDrawn(Driver& driver, const Subject& subject) {
     record->shadowDrawCalls.push_back(cost[DrawPhase::Shadows].drawCalls);
     record->widgetDrawCalls.push_back(cost[DrawPhase::Widgets].drawCalls);
     record->play.frames.push_back(MillisecondsSince(record->last));
+    const double thread = ThreadMilliseconds();
+    record->play.frameThreads.push_back(thread - std::exchange(record->lastThread, thread));
     record->last = Clock::now();
   });
   subject.prepare(driver);
@@ -200,10 +212,12 @@ void Measure(Driver& driver, const Subject& subject) {
 
   std::vector<double>& frames = play.frames;
   std::ranges::sort(frames);
-  std::cout << fmt::format("{} frame_ms={:.1f} frame_ms_p99={:.1f} sim_x={:.0f} load_ms={:.0f} rss_mb={:.0f} {}\n",
-                           subject.name, frames[frames.size() / 2], frames[frames.size() * 99 / 100], simulation, load,
-                           residentMegabytes, play.shares.Describe())
-            << std::flush;
+  std::cout
+      << fmt::format(
+             "{} frame_ms={:.1f} frame_ms_p99={:.1f} thread_ms={:.1f} sim_x={:.0f} load_ms={:.0f} rss_mb={:.0f} {}\n",
+             subject.name, frames[frames.size() / 2], frames[frames.size() * 99 / 100], Median(play.frameThreads),
+             simulation, load, residentMegabytes, play.shares.Describe())
+      << std::flush;
 }
 
 /// Memory after each level has been loaded once, and again after many more loads.
