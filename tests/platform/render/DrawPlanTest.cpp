@@ -1,0 +1,57 @@
+#include "platform/render/DrawPlan.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/AppTest.h"
+
+namespace sky {
+namespace {
+
+class Planning : public AppTest {
+ protected:
+  MeshRenderer& Ball(Vec3 position) {
+    GameObject& object = GameObject::Create("Ball");
+    object.GetTransform().SetPosition(position);
+    return object.Add<MeshRenderer>(MeshBuilder().Sphere({}, 1).Build(), std::make_shared<Material>());
+  }
+
+  DrawPlan Plan(Sky sky) {
+    View view = camera.GetView();
+    view.sky = sky;
+    return DrawPlan(view, {160, 90}, 1024);
+  }
+
+  static bool Casts(const DrawPlan& plan, const MeshRenderer& renderer) {
+    return std::ranges::any_of(plan.casters,
+                               [&](const DrawItem& item) { return item.toWorld == renderer.GetTransform().Matrix(); });
+  }
+
+  Camera& camera = Spawn<Camera>();  // at the origin, looking along +Z
+};
+
+TEST_F(Planning, CastsWhatCanThrowAShadowIntoViewAndNothingElse) {
+  // A sun at a heading of 0 stands ahead of the camera, and at 90 to its right.
+  struct {
+    Vec3 position;
+    float sunHeading;
+    bool casts;
+  } cases[] = {
+      {{0, 0, 20}, 0, true},     {{0, 0, 20}, 180, true},   // in view
+      {{0, 2, -5}, 180, true},   {{0, 2, -5}, 0, false},    // behind the camera
+      {{-25, 2, 5}, 270, true},  {{-25, 2, 5}, 90, false},  // to its left
+      {{0, 2, 200}, 180, false},                            // beyond the reach of the shadow map
+  };
+  for (const auto& [position, sunHeading, casts] : cases) {
+    MeshRenderer& ball = Ball(position);
+    EXPECT_EQ(Casts(Plan({.sunElevation = 15, .sunHeading = sunHeading}), ball), casts)
+        << position.x << ", " << position.z << " " << sunHeading;
+    Destroy(ball.GetObject());
+    RunFrames();
+  }
+}
+
+}  // namespace
+}  // namespace sky
