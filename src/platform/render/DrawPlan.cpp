@@ -13,6 +13,8 @@ namespace {
 constexpr float SHADOW_RADIUS_SHARE = 0.55f;  // of the shadow distance
 constexpr float SHADOW_LEAD_SHARE = 0.42f;    // how far ahead of the camera the map's centre lies
 constexpr float SHADOW_REACH = 150;           // metres towards and away from the sun
+// Metres from the eye within which a caster's shadow shape gives way to its own, whose every fold then shows.
+constexpr float SHADOW_SHAPE_DISTANCE = 6;
 
 class Frustum {
  public:
@@ -87,7 +89,8 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
     // What casts must be able to throw its shadow onto something in view.
     if (item.mayBeShadowed && isOpaque && renderer->castsShadow && !material->isDecal &&
         seen.SweptTouches(bounds, shadowSweep)) {
-      casters.push_back(item);
+      DrawItem& caster = casters.emplace_back(item);
+      if (renderer->shadowShape && nearest > SHADOW_SHAPE_DISTANCE) caster.mesh = renderer->shadowShape.get();
     }
     if (seen.Touches(bounds)) (isOpaque ? opaque : blended).push_back(item);
   }

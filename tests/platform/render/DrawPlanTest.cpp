@@ -53,5 +53,20 @@ TEST_F(Planning, CastsWhatCanThrowAShadowIntoViewAndNothingElse) {
   }
 }
 
+TEST_F(Planning, APartCastsItsShadowShapeFromAfarAndShowsItsOwnMesh) {
+  const auto shape = MeshBuilder().Box({}, Vec3(1)).Build();
+  for (const float distance : {3.0f, 30.0f}) {
+    MeshRenderer& ball = Ball({0, 0, distance});
+    ball.shadowShape = shape;
+    const DrawPlan plan = Plan({.sunElevation = 40, .sunHeading = 180});
+    ASSERT_EQ(plan.casters.size(), 1u) << distance;
+    EXPECT_EQ(plan.casters[0].mesh, distance > 10 ? shape.get() : ball.mesh.get()) << distance;
+    ASSERT_EQ(plan.opaque.size(), 1u);
+    EXPECT_EQ(plan.opaque[0].mesh, ball.mesh.get()) << distance;
+    Destroy(ball.GetObject());
+    RunFrames();
+  }
+}
+
 }  // namespace
 }  // namespace sky
