@@ -68,7 +68,7 @@ TEST_F(ModelsTest, FiguresAndWheelsCastAFewTrianglesFromWithinThemselves) {
         << part->GetObject().Path();
     EXPECT_LT(part->shadowShape->IndexCount() * 2, part->mesh->IndexCount()) << part->GetObject().Path();
   }
-  EXPECT_EQ(withShapes, CHARACTER_MODEL_COUNT * 10 + WHEEL_MODEL_COUNT);
+  EXPECT_EQ(withShapes, CHARACTER_MODEL_COUNT * 11 + WHEEL_MODEL_COUNT);  // eleven joints a figure
 }
 
 TEST_F(ModelsTest, AMascotFallsAndGetsUp) {
