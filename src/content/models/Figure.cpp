@@ -79,23 +79,48 @@ void AddFace(MeshBuilder& builder, const MeshBuilder& surface, Color brows) {
                              2 * LAYER);
 }
 
-void ModelHips(MeshBuilder& part, const Outfit& outfit) {
-  part.Paint(outfit.trousers).Ellipsoid({0, 0.03f, 0}, {0.195f, 0.14f, 0.145f});
+// The bulk of each part, with as many sides as it is given: the model's, or a few for its shadow. Fewer sides lie
+// within more, so that a part never shades itself.
+
+constexpr int SHADOW_SIDES = 6;
+const std::vector<Vec2> TRUNK{{0, 0},         {0.205f, 0},    {0.215f, 0.06f}, {0.21f, 0.2f},
+                              {0.22f, 0.35f}, {0.18f, 0.44f}, {0.07f, 0.49f}};
+const std::vector<Vec2> SHOE{{0, 0}, {0.098f, 0}, {0.1f, 0.035f}, {0.09f, 0.085f}, {0.055f, 0.13f}, {0, 0.145f}};
+
+void HipsBulk(MeshBuilder& part, int sides) { part.Ellipsoid({0, 0.03f, 0}, {0.195f, 0.14f, 0.145f}, sides); }
+
+void TorsoBulk(MeshBuilder& part, int sides) {
+  part.At({}, {}, {1, 1, 0.76f}, [&] { part.Lathe(TRUNK, sides); });
 }
+
+void HeadBulk(MeshBuilder& part, int sides) { part.Ellipsoid(HEAD_CENTER, {0.255f, 0.245f, 0.24f}, sides); }
+
+void ArmBulk(MeshBuilder& part, int sides) { part.Capsule({0, -0.19f, 0}, {}, 0.072f, sides); }
+
+void ForearmBulk(MeshBuilder& part, int sides) { part.Capsule({0, -0.14f, 0}, {}, 0.06f, sides); }
+
+void HandBulk(MeshBuilder& part, int sides) { part.Ellipsoid({0, -0.215f, 0}, {0.062f, 0.075f, 0.07f}, sides); }
+
+void ThighBulk(MeshBuilder& part, int sides) { part.Capsule({0, -0.26f, 0}, {}, 0.095f, sides); }
+
+void ShinBulk(MeshBuilder& part, int sides) { part.Capsule({0, -0.22f, 0}, {}, 0.08f, sides); }
+
+void ShoeBulk(MeshBuilder& part, int sides, const std::vector<Color>& colors = {}) {
+  part.At({0, -0.37f, 0.045f}, {}, {1, 1, 1.6f}, [&] { part.Lathe(SHOE, sides, colors); });
+}
+
+void ModelHips(MeshBuilder& part, const Outfit& outfit) { HipsBulk(part.Paint(outfit.trousers), 12); }
 
 void ModelTorso(MeshBuilder& part, const Outfit& outfit) {
   MeshBuilder bare;
-  bare.Paint(outfit.top).At({}, {}, {1, 1, 0.76f}, [&] {
-    bare.Lathe({{0, 0}, {0.205f, 0}, {0.215f, 0.06f}, {0.21f, 0.2f}, {0.22f, 0.35f}, {0.18f, 0.44f}, {0.07f, 0.49f}},
-               14);
-  });
+  TorsoBulk(bare.Paint(outfit.top), 14);
   part.Append(bare);
   outfit.dressTorso(part, bare);
 }
 
 void ModelHead(MeshBuilder& part, const Outfit& outfit) {
   MeshBuilder bare;
-  bare.Paint(outfit.skin).Ellipsoid(HEAD_CENTER, {0.255f, 0.245f, 0.24f}, 18);
+  HeadBulk(bare.Paint(outfit.skin), 18);
   part.Append(bare).At(HEAD_CENTER, {}, [&] {
     part.Paint(outfit.skin).Cylinder({0, -0.3f, 0}, {0, -0.2f, 0}, 0.07f, 8);
     part.Mirrored([&] { part.Ellipsoid({0.25f, -0.03f, 0}, {0.035f, 0.055f, 0.04f}, 8); });
@@ -107,44 +132,59 @@ void ModelHead(MeshBuilder& part, const Outfit& outfit) {
   });
 }
 
-void ModelArm(MeshBuilder& part, const Outfit& outfit) {
-  part.Paint(outfit.sleeves).Capsule({0, -0.19f, 0}, {}, 0.072f);
-}
+void ModelArm(MeshBuilder& part, const Outfit& outfit) { ArmBulk(part.Paint(outfit.sleeves), 10); }
 
 void ModelForearm(MeshBuilder& part, const Outfit& outfit) {
-  part.Paint(outfit.forearms).Capsule({0, -0.14f, 0}, {}, 0.06f);
-  part.Paint(outfit.hands).Ellipsoid({0, -0.215f, 0}, {0.062f, 0.075f, 0.07f}, 10);
+  ForearmBulk(part.Paint(outfit.forearms), 10);
+  HandBulk(part.Paint(outfit.hands), 10);
   part.Ellipsoid({0, -0.19f, 0.06f}, {0.028f, 0.04f, 0.03f}, 8);
 }
 
-void ModelThigh(MeshBuilder& part, const Outfit& outfit) {
-  part.Paint(outfit.trousers).Capsule({0, -0.26f, 0}, {}, 0.095f);
-}
+void ModelThigh(MeshBuilder& part, const Outfit& outfit) { ThighBulk(part.Paint(outfit.trousers), 10); }
 
 void ModelShin(MeshBuilder& part, const Outfit& outfit) {
-  part.Paint(outfit.shins).Capsule({0, -0.22f, 0}, {}, 0.08f);
-  part.At({0, -0.37f, 0.045f}, {}, {1, 1, 1.6f}, [&] {
-    part.Lathe({{0, 0}, {0.098f, 0}, {0.1f, 0.035f}, {0.09f, 0.085f}, {0.055f, 0.13f}, {0, 0.145f}}, 12,
-               {IVORY, IVORY, outfit.shoes, outfit.shoes, outfit.shoes});
-  });
+  ShinBulk(part.Paint(outfit.shins), 10);
+  ShoeBulk(part, 12, {IVORY, IVORY, outfit.shoes, outfit.shoes, outfit.shoes});
 }
+
+struct Part {
+  void (*model)(MeshBuilder&, const Outfit&);
+  void (*shadow)(MeshBuilder&);
+};
+
+constexpr Part HIPS_PART{ModelHips, [](MeshBuilder& part) { HipsBulk(part, SHADOW_SIDES); }};
+constexpr Part TORSO_PART{ModelTorso, [](MeshBuilder& part) { TorsoBulk(part, SHADOW_SIDES); }};
+constexpr Part HEAD_PART{ModelHead, [](MeshBuilder& part) { HeadBulk(part, SHADOW_SIDES); }};
+constexpr Part ARM_PART{ModelArm, [](MeshBuilder& part) { ArmBulk(part, SHADOW_SIDES); }};
+constexpr Part FOREARM_PART{ModelForearm, [](MeshBuilder& part) {
+                              ForearmBulk(part, SHADOW_SIDES);
+                              HandBulk(part, SHADOW_SIDES);
+                            }};
+constexpr Part THIGH_PART{ModelThigh, [](MeshBuilder& part) { ThighBulk(part, SHADOW_SIDES); }};
+constexpr Part SHIN_PART{ModelShin, [](MeshBuilder& part) {
+                           ShinBulk(part, SHADOW_SIDES);
+                           ShoeBulk(part, SHADOW_SIDES);
+                         }};
 
 }  // namespace
 
 Animator& BuildFigure(GameObject& root, const std::string& name, const Outfit& outfit) {
   const auto addJoint = [&](GameObject& parent, const std::string& part, const char* side, Vec3 position,
-                            void (*model)(MeshBuilder&, const Outfit&)) -> GameObject& {
-    auto mesh = SharedMesh(name + "/" + part, [model, &outfit](MeshBuilder& builder) { model(builder, outfit); });
-    return AddModelPart(parent, part + side, std::move(mesh), Finish::Matte, position).GetObject();
+                            const Part& kind) -> GameObject& {
+    auto mesh = SharedMesh(name + "/" + part, [kind, &outfit](MeshBuilder& builder) { kind.model(builder, outfit); });
+    MeshRenderer& renderer = AddModelPart(parent, part + side, std::move(mesh), Finish::Matte, position);
+    // Every figure has the same bulk.
+    renderer.shadowShape = ShadowShape("figure/" + part, kind.shadow);
+    return renderer.GetObject();
   };
-  GameObject& hips = addJoint(root, "hips", "", {0, HIP_HEIGHT, 0}, ModelHips);
-  GameObject& torso = addJoint(hips, "torso", "", {0, 0.04f, 0}, ModelTorso);
-  addJoint(torso, "head", "", {0, 0.47f, 0}, ModelHead);
+  GameObject& hips = addJoint(root, "hips", "", {0, HIP_HEIGHT, 0}, HIPS_PART);
+  GameObject& torso = addJoint(hips, "torso", "", {0, 0.04f, 0}, TORSO_PART);
+  addJoint(torso, "head", "", {0, 0.47f, 0}, HEAD_PART);
   for (auto [side, x] : {std::pair("_L", -1.0f), std::pair("_R", 1.0f)}) {
-    GameObject& arm = addJoint(torso, "arm", side, {x * 0.235f, 0.37f, 0}, ModelArm);
-    addJoint(arm, "forearm", side, {0, -0.21f, 0}, ModelForearm);
-    GameObject& thigh = addJoint(hips, "thigh", side, {x * 0.1f, -0.01f, 0}, ModelThigh);
-    addJoint(thigh, "shin", side, {0, -0.28f, 0}, ModelShin);
+    GameObject& arm = addJoint(torso, "arm", side, {x * 0.235f, 0.37f, 0}, ARM_PART);
+    addJoint(arm, "forearm", side, {0, -0.21f, 0}, FOREARM_PART);
+    GameObject& thigh = addJoint(hips, "thigh", side, {x * 0.1f, -0.01f, 0}, THIGH_PART);
+    addJoint(thigh, "shin", side, {0, -0.28f, 0}, SHIN_PART);
   }
   auto& animator = root.Add<Animator>();
   animator.SetController(SharedAsset<AnimatorController>("Animators/Figure", MakeController));

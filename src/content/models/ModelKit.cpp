@@ -25,6 +25,16 @@ std::shared_ptr<Mesh> SharedMesh(const std::string& name, std::function<void(Mes
   });
 }
 
+std::shared_ptr<const Mesh> ShadowShape(const std::string& name, std::function<void(MeshBuilder&)> model) {
+  return SharedAsset<Mesh>("Shadows/" + name, [model = std::move(model)] {
+    MeshBuilder builder;
+    model(builder);
+    std::shared_ptr<Mesh> shape = builder.Build();
+    shape->isStatic = true;
+    return shape;
+  });
+}
+
 MeshRenderer& AddModelPart(GameObject& parent, std::string name, std::shared_ptr<Mesh> mesh, Finish finish,
                            Vec3 localPosition) {
   return parent.CreateChild(std::move(name), localPosition).Add<MeshRenderer>(std::move(mesh), FinishMaterial(finish));

@@ -44,6 +44,10 @@ std::shared_ptr<T> SharedAsset(const std::string& name, typename Assets<T>::Fact
 /// `model` is kept for the run, so it must capture by value.
 std::shared_ptr<Mesh> SharedMesh(const std::string& name, std::function<void(MeshBuilder&)> model);
 
+/// A part's shadow shape: the few triangles of its bulk, which must lie within the part so that it does not shade
+/// itself. Shared and static, like `SharedMesh`.
+std::shared_ptr<const Mesh> ShadowShape(const std::string& name, std::function<void(MeshBuilder&)> model);
+
 /// A new child that shows the mesh.
 MeshRenderer& AddModelPart(GameObject& parent, std::string name, std::shared_ptr<Mesh> mesh, Finish finish,
                            Vec3 localPosition = {});

@@ -10,15 +10,29 @@ using namespace Swatch;
 
 constexpr int SIDES = 20;
 
+/// The tyre's outline, from the tread to the middle of the brake disc that closes the rim.
+std::vector<Vec2> TyreHalf(float rimRadius, float radius) {
+  return {{radius, 0.32f}, {radius - 0.1f, 0.5f}, {rimRadius + 0.04f, 0.5f}, {rimRadius - 0.05f, 0.48f}, {0, 0.1f}};
+}
+
 /// The tyre and the barrel of the rim, which is closed by a dark brake disc.
 void AddTyre(MeshBuilder& wheel, float rimRadius, Color lip, Color wall = RUBBER, float radius = 1) {
-  const std::vector<Vec2> half{
-      {radius, 0.32f}, {radius - 0.1f, 0.5f}, {rimRadius + 0.04f, 0.5f}, {rimRadius - 0.05f, 0.48f}, {0, 0.1f}};
+  const std::vector<Vec2> half = TyreHalf(rimRadius, radius);
   wheel.Crease(65).Paint(RUBBER).Lathe({{radius, -0.32f}, half[0]}, SIDES);
   for (float side : {1.0f, -1.0f}) {
     wheel.At({}, {}, {1, side, 1}, [&] { wheel.Lathe(half, SIDES, {RUBBER, wall, lip, INK}); });
   }
   wheel.Crease(MeshBuilder::CREASED);
+}
+
+/// What a wheel casts: its tyre alone, with fewer sides and its outline cut short, so that it lies within the wheel.
+void TyreBulk(MeshBuilder& wheel, float rimRadius, float radius = 1) {
+  constexpr int BULK_SIDES = 10;
+  const std::vector<Vec2> half = TyreHalf(rimRadius, radius);
+  wheel.Lathe({{radius, -0.32f}, half[0]}, BULK_SIDES);
+  for (float side : {1.0f, -1.0f}) {
+    wheel.At({}, {}, {1, side, 1}, [&] { wheel.Lathe({half[0], half[3], half[4]}, BULK_SIDES); });
+  }
 }
 
 /// A spoke runs through the whole width, so that it shows on both sides.
@@ -39,13 +53,11 @@ void AddHub(MeshBuilder& wheel, float radius, Color color, Color cap) {
 }
 
 void ModelFiveSpoke(MeshBuilder& wheel) {
-  AddTyre(wheel, 0.66f, CHROME);
   wheel.Paint(CHROME).Around(UP, 5, [&] { AddSpoke(wheel, {0, 0.1f}, {0, 0.64f}, 0.24f, 0.16f); });
   AddHub(wheel, 0.22f, CHROME, GRAPHITE);
 }
 
 void ModelWhitewall(MeshBuilder& wheel) {
-  AddTyre(wheel, 0.56f, RED);
   for (float side : {1.0f, -1.0f}) {
     wheel.At({}, {}, {1, side, 1}, [&] {
       wheel.Lathe({{0.8f, 0.51f}, {0.6f, 0.52f}, {0.44f, 0.44f}, {0.34f, 0.54f}, {0, 0.64f}}, SIDES,
@@ -55,7 +67,6 @@ void ModelWhitewall(MeshBuilder& wheel) {
 }
 
 void ModelOffRoad(MeshBuilder& wheel) {
-  AddTyre(wheel, 0.55f, ORANGE, RUBBER, 0.93f);
   wheel.Paint(RUBBER).Around(UP, 10, [&] {
     wheel.Box({0, 0.28f, 0.88f}, {0.3f, 0.48f, 0.22f});
     wheel.At({}, {0, 18, 0}, [&] { wheel.Box({0, -0.28f, 0.88f}, {0.3f, 0.48f, 0.22f}); });
@@ -65,7 +76,6 @@ void ModelOffRoad(MeshBuilder& wheel) {
 }
 
 void ModelGoldMesh(MeshBuilder& wheel) {
-  AddTyre(wheel, 0.72f, AMBER);
   wheel.Paint(AMBER).Around(UP, 8, [&] {
     wheel.Mirrored([&] { AddSpoke(wheel, {-0.04f, 0.15f}, {0.17f, 0.68f}, 0.07f, 0.06f); });
   });
@@ -73,7 +83,6 @@ void ModelGoldMesh(MeshBuilder& wheel) {
 }
 
 void ModelTurbine(MeshBuilder& wheel) {
-  AddTyre(wheel, 0.72f, TEAL, NAVY);
   wheel.Paint(TEAL).Around(UP, 7, [&] { AddSpoke(wheel, {-0.12f, 0.1f}, {0.3f, 0.62f}, 0.08f, 0.2f); });
   AddHub(wheel, 0.24f, IVORY, Color::Hex(0xFF3FA4));
 }
@@ -81,11 +90,31 @@ void ModelTurbine(MeshBuilder& wheel) {
 }  // namespace
 
 void BuildWheelModel(GameObject& object, int wheelId) {
-  static constexpr void (*MODELS[WHEEL_MODEL_COUNT])(MeshBuilder&) = {ModelFiveSpoke, ModelGoldMesh, ModelTurbine,
-                                                                      ModelOffRoad, ModelWhitewall};
+  // Each wheel's tyre, and the rim's own shapes inside it.
+  struct Design {
+    float rimRadius;
+    Color lip, wall = RUBBER;
+    float radius = 1;
+    void (*rim)(MeshBuilder&);
+  };
+  static const Design DESIGNS[WHEEL_MODEL_COUNT] = {
+      {0.66f, CHROME, RUBBER, 1, ModelFiveSpoke}, {0.72f, AMBER, RUBBER, 1, ModelGoldMesh},
+      {0.72f, TEAL, NAVY, 1, ModelTurbine},       {0.55f, ORANGE, RUBBER, 0.93f, ModelOffRoad},
+      {0.56f, RED, RUBBER, 1, ModelWhitewall},
+  };
   CheckModelId("wheel", wheelId, WHEEL_MODEL_COUNT);
-  const auto model = [wheelId](MeshBuilder& wheel) { wheel.At({}, {0, 0, 90}, [&] { MODELS[wheelId](wheel); }); };
-  object.Add<MeshRenderer>(SharedMesh("wheel_" + std::to_string(wheelId), model), FinishMaterial(Finish::Plastic));
+  const Design& design = DESIGNS[wheelId];
+  const auto standUp = [](auto shapes) {
+    return [shapes](MeshBuilder& wheel) { wheel.At({}, {0, 0, 90}, [&] { shapes(wheel); }); };
+  };
+  const std::string name = "wheel_" + std::to_string(wheelId);
+  const auto model = [design](MeshBuilder& wheel) {
+    AddTyre(wheel, design.rimRadius, design.lip, design.wall, design.radius);
+    design.rim(wheel);
+  };
+  auto& renderer = object.Add<MeshRenderer>(SharedMesh(name, standUp(model)), FinishMaterial(Finish::Plastic));
+  renderer.shadowShape =
+      ShadowShape(name, standUp([design](MeshBuilder& wheel) { TyreBulk(wheel, design.rimRadius, design.radius); }));
 }
 
 }  // namespace sky

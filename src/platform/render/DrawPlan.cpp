@@ -13,6 +13,8 @@ namespace {
 constexpr float SHADOW_RADIUS_SHARE = 0.55f;  // of the shadow distance
 constexpr float SHADOW_LEAD_SHARE = 0.42f;    // how far ahead of the camera the map's centre lies
 constexpr float SHADOW_REACH = 150;           // metres towards and away from the sun
+// Metres from the eye within which a caster's shadow shape gives way to its own, whose every fold then shows.
+constexpr float SHADOW_SHAPE_DISTANCE = 6;
 
 class Frustum {
  public:
@@ -24,11 +26,16 @@ class Frustum {
     }
   }
 
-  bool Touches(const Bounds& bounds) const {
+  bool Touches(const Bounds& bounds) const { return SweptTouches(bounds, {}); }
+
+  /// Whether the box, moved along `sweep` by any share of it, touches the frustum at some point.
+  bool SweptTouches(const Bounds& bounds, Vec3 sweep) const {
     const Vec4 center(bounds.Center(), 1);
     const Vec3 half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(
-        planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+    return std::ranges::all_of(planes, [&](Vec4 plane) {
+      const Vec3 normal(plane);
+      return glm::dot(plane, center) + glm::dot(glm::abs(normal), half) + std::max(glm::dot(normal, sweep), 0.0f) >= 0;
+    });
   }
 
  private:
@@ -63,6 +70,8 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
 
   const Frustum seen(worldToClip);
   const Frustum sunlit(worldToSunClip);
+  // A shadow falls away from the sun, at most through the whole depth of the map.
+  const Vec3 shadowSweep = -view.sky.SunDirection() * (2 * SHADOW_REACH);
   for (Renderer* renderer : view.renderers) {
     const Material* material = renderer->material.get();
     if (!material || !(view.layerMask >> renderer->GetObject().layer & 1)) continue;
@@ -77,7 +86,12 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
     const float distance = (nearest + glm::distance(bounds.Center(), view.eye.position)) / 2;
     const DrawItem item{mesh, material, toWorld, distance, hasShadows && sunlit.Touches(bounds)};
     const bool isOpaque = material->blend == Blend::Opaque;
-    if (item.mayBeShadowed && isOpaque && renderer->castsShadow && !material->isDecal) casters.push_back(item);
+    // What casts must be able to throw its shadow onto something in view.
+    if (item.mayBeShadowed && isOpaque && renderer->castsShadow && !material->isDecal &&
+        seen.SweptTouches(bounds, shadowSweep)) {
+      DrawItem& caster = casters.emplace_back(item);
+      if (renderer->shadowShape && nearest > SHADOW_SHAPE_DISTANCE) caster.mesh = renderer->shadowShape.get();
+    }
     if (seen.Touches(bounds)) (isOpaque ? opaque : blended).push_back(item);
   }
 

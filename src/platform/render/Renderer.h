@@ -14,6 +14,9 @@ class Renderer : public Component {
   /// May be shared with other renderers. Nothing is drawn without one.
   std::shared_ptr<Material> material;
   bool castsShadow = true;
+  /// Cast in place of the shape, in the same place, unless the eye is close: a few triangles for a part whose shadow
+  /// shows no more than them. May be shared. Null is the shape itself.
+  std::shared_ptr<const Mesh> shadowShape;
   float drawDistance = 0;  ///< metres from the camera beyond which it is left out; 0 is no limit
 
   /// The material, which is first copied if anything else holds it.

@@ -54,6 +54,23 @@ TEST_F(ModelsTest, EveryDriverSitsBelowEveryRoofAndStandsUpAgain) {
   }
 }
 
+TEST_F(ModelsTest, FiguresAndWheelsCastAFewTrianglesFromWithinThemselves) {
+  GameObject& root = GameObject::Create("models");
+  for (int id = 0; id < CHARACTER_MODEL_COUNT; ++id) BuildCharacterModel(root.CreateChild("figure"), id);
+  for (int id = 0; id < WHEEL_MODEL_COUNT; ++id) BuildWheelModel(root.CreateChild("wheel"), id);
+  int withShapes = 0;
+  for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>()) {
+    if (!part->shadowShape) continue;
+    ++withShapes;
+    // Sticking out, a shape would shade the part that casts it.
+    const Bounds own = part->mesh->GetBounds(), cast = part->shadowShape->GetBounds();
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(cast.min, own.min)) && glm::all(glm::lessThanEqual(cast.max, own.max)))
+        << part->GetObject().Path();
+    EXPECT_LT(part->shadowShape->IndexCount() * 2, part->mesh->IndexCount()) << part->GetObject().Path();
+  }
+  EXPECT_EQ(withShapes, CHARACTER_MODEL_COUNT * 11 + WHEEL_MODEL_COUNT);  // eleven joints a figure
+}
+
 TEST_F(ModelsTest, AMascotFallsAndGetsUp) {
   GameObject& mascot = GameObject::Create("mascot");
   Animator& animator = BuildMascotModel(mascot, MASCOT_MODEL_COUNT - 1);

@@ -1,0 +1,72 @@
+#include "platform/render/DrawPlan.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/AppTest.h"
+
+namespace sky {
+namespace {
+
+class Planning : public AppTest {
+ protected:
+  MeshRenderer& Ball(Vec3 position) {
+    GameObject& object = GameObject::Create("Ball");
+    object.GetTransform().SetPosition(position);
+    return object.Add<MeshRenderer>(MeshBuilder().Sphere({}, 1).Build(), std::make_shared<Material>());
+  }
+
+  DrawPlan Plan(Sky sky) {
+    View view = camera.GetView();
+    view.sky = sky;
+    return DrawPlan(view, {160, 90}, 1024);
+  }
+
+  static bool Casts(const DrawPlan& plan, const MeshRenderer& renderer) {
+    return std::ranges::any_of(plan.casters,
+                               [&](const DrawItem& item) { return item.toWorld == renderer.GetTransform().Matrix(); });
+  }
+
+  Camera& camera = Spawn<Camera>();  // at the origin, looking along +Z
+};
+
+TEST_F(Planning, CastsWhatCanThrowAShadowIntoViewAndNothingElse) {
+  // A sun at a heading of 0 stands ahead of the camera, and at 90 to its right.
+  struct {
+    Vec3 position;
+    float sunHeading;
+    bool casts;
+  } cases[] = {
+      {{0, 0, 20}, 0, true},     {{0, 0, 20}, 180, true},   // in view
+      {{0, 2, -5}, 180, true},   {{0, 2, -5}, 0, false},    // behind the camera
+      {{-25, 2, 5}, 270, true},  {{-25, 2, 5}, 90, false},  // to its left
+      {{0, 2, 200}, 180, false},                            // beyond the reach of the shadow map
+  };
+  for (const auto& [position, sunHeading, casts] : cases) {
+    MeshRenderer& ball = Ball(position);
+    EXPECT_EQ(Casts(Plan({.sunElevation = 15, .sunHeading = sunHeading}), ball), casts)
+        << position.x << ", " << position.z << " " << sunHeading;
+    Destroy(ball.GetObject());
+    RunFrames();
+  }
+}
+
+TEST_F(Planning, APartCastsItsShadowShapeFromAfarAndShowsItsOwnMesh) {
+  const auto shape = MeshBuilder().Box({}, Vec3(1)).Build();
+  for (const float distance : {3.0f, 30.0f}) {
+    MeshRenderer& ball = Ball({0, 0, distance});
+    ball.shadowShape = shape;
+    const DrawPlan plan = Plan({.sunElevation = 40, .sunHeading = 180});
+    ASSERT_EQ(plan.casters.size(), 1u) << distance;
+    EXPECT_EQ(plan.casters[0].mesh, distance > 10 ? shape.get() : ball.mesh.get()) << distance;
+    ASSERT_EQ(plan.opaque.size(), 1u);
+    EXPECT_EQ(plan.opaque[0].mesh, ball.mesh.get()) << distance;
+    Destroy(ball.GetObject());
+    RunFrames();
+  }
+}
+
+}  // namespace
+}  // namespace sky
