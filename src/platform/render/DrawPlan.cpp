@@ -13,8 +13,9 @@ namespace {
 constexpr float SHADOW_RADIUS_SHARE = 0.55f;  // of the shadow distance
 constexpr float SHADOW_LEAD_SHARE = 0.42f;    // how far ahead of the camera the map's centre lies
 constexpr float SHADOW_REACH = 150;           // metres towards and away from the sun
-// Metres from the eye within which a caster's shadow shape gives way to its own, whose every fold then shows.
-constexpr float SHADOW_SHAPE_DISTANCE = 6;
+// Metres from the eye within which a caster's shadow shape gives way to its own, whose every fold then shows: the
+// garage and the menus show a figure from under 8 m.
+constexpr float SHADOW_SHAPE_DISTANCE = 9;
 
 class Frustum {
  public:
