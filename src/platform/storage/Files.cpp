@@ -4,13 +4,19 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunLocal.h"
 #include "platform/storage/JsonEntry.h"
 
 namespace sky::Files {
@@ -69,7 +75,106 @@ bool EndsLine(const fs::path& path) {
   return file.seekg(-1, std::ios::end) && file.get() == '\n';
 }
 
+void WriteNow(const fs::path& path, std::string_view content) {
+  const fs::path draft = WithSuffix(path, ".tmp");
+  fs::create_directories(path.parent_path());
+  try {
+    OutputFile file(draft, O_TRUNC);
+    file.Write(content);
+    // Otherwise a power cut could leave the new name on a file whose content never arrived.
+    file.FlushToDisk();
+    fs::rename(draft, path);
+  } catch (const std::exception&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+/// The thread that takes the disk's time off the frame. It runs only while there is something to write, and nothing
+/// it does touches the run: its failures are kept as text until the frame thread asks for them. Only the frame thread
+/// hands it work and waits for it.
+class BackgroundWriter {
+ public:
+  BackgroundWriter() = default;
+  BackgroundWriter(const BackgroundWriter&) = delete;
+  BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+  ~BackgroundWriter() { Settle(); }
+
+  void Add(fs::path path, std::string content) {
+    bool isStarting = false;
+    {
+      const std::scoped_lock lock(mutex);
+      const auto same = std::ranges::find(waiting, path, &Job::path);
+      if (same != waiting.end()) {
+        same->content = std::move(content);
+      } else {
+        waiting.push_back({std::move(path), std::move(content)});
+      }
+      isStarting = !std::exchange(isRunning, true);
+    }
+    if (!isStarting) return;
+    // The thread before has ended, or is about to.
+    if (thread.joinable()) thread.join();
+    thread = std::thread([this] { Run(); });
+  }
+
+  /// Afterwards no thread of it is left, which also makes it safe to fork.
+  void Settle() {
+    {
+      std::unique_lock lock(mutex);
+      settled.wait(lock, [this] { return !isRunning; });
+    }
+    if (thread.joinable()) thread.join();
+    std::vector<std::string> due;
+    {
+      const std::scoped_lock lock(mutex);
+      due.swap(failures);
+    }
+    for (const std::string& failure : due) Log::Error(failure);
+  }
+
+ private:
+  struct Job {
+    fs::path path;
+    std::string content;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    while (!waiting.empty()) {
+      const Job job = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      std::string failure;
+      try {
+        WriteNow(job.path, job.content);
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+      lock.lock();
+      if (!failure.empty()) failures.push_back(std::move(failure));
+    }
+    isRunning = false;
+    settled.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable settled;
+  std::deque<Job> waiting;
+  std::vector<std::string> failures;
+  bool isRunning = false;
+  std::thread thread;
+};
+
+RunLocal<BackgroundWriter> backgroundWriter;
+
 }  // namespace
+
+void Settle() { backgroundWriter->Settle(); }
+
+void WriteInBackground(std::string_view name, std::string content) {
+  backgroundWriter->Add(PathOf(name), std::move(content));
+}
 
 bool IsSafeName(std::string_view name) {
   if (name.find('\0') != name.npos) return false;
@@ -88,6 +193,7 @@ fs::path PathOf(std::string_view name) {
 
 std::optional<std::string> Read(std::string_view name) {
   const fs::path path = PathOf(name);
+  Settle();
   if (!fs::exists(path)) return std::nullopt;
   const uintmax_t size = fs::file_size(path);
   if (size > MAX_BYTES) throw std::runtime_error(path.string() + " is too large");
@@ -110,6 +216,7 @@ bool ReadOrMoveAside(std::string_view name, const std::function<void(std::string
 }
 
 void MoveAside(std::string_view name, std::string_view reason) {
+  Settle();
   Log::Write(LogLevel::Exception, fmt::format("{} is unreadable and is set aside: {}", name, reason));
   try {
     const fs::path path = PathOf(name);
@@ -121,25 +228,20 @@ void MoveAside(std::string_view name, std::string_view reason) {
 
 void Write(std::string_view name, std::string_view content) {
   const fs::path path = PathOf(name);
-  const fs::path draft = WithSuffix(path, ".tmp");
-  fs::create_directories(path.parent_path());
-  try {
-    OutputFile file(draft, O_TRUNC);
-    file.Write(content);
-    // Otherwise a power cut could leave the new name on a file whose content never arrived.
-    file.FlushToDisk();
-    fs::rename(draft, path);
-  } catch (const std::exception&) {
-    unlink(draft.c_str());
-    throw;
-  }
+  Settle();
+  WriteNow(path, content);
 }
 
-void Delete(std::string_view name) { fs::remove(PathOf(name)); }
+void Delete(std::string_view name) {
+  const fs::path path = PathOf(name);
+  Settle();
+  fs::remove(path);
+}
 
 void AppendJsonLine(std::string_view name, const nlohmann::json& value, size_t maxBytes) {
   try {
     const fs::path path = PathOf(name);
+    Settle();
     std::string line = JsonText(value) + '\n';
     std::error_code isMissing;
     const uintmax_t size = fs::file_size(path, isMissing);

@@ -32,6 +32,16 @@ void MoveAside(std::string_view name, std::string_view reason);
 /// Replaces the file in one step, making its folders as needed. Throws on failure, and the old file stays whole.
 void Write(std::string_view name, std::string_view content);
 
+/// As `Write`, but on a thread of its own, so that the frame never waits for the disk. The writes reach the disk in
+/// the order given, and one that has not begun gives way to a later one of the same file. A failure leaves the old
+/// file whole and is logged by the next call of this namespace that waits for them. Every call here that reads, moves
+/// or writes a file first waits for them, so it finds the files as if they had been written at once; a name that is
+/// not safe throws at once.
+void WriteInBackground(std::string_view name, std::string content);
+
+/// Waits until every write handed to the background has reached the disk or failed, and logs the failures.
+void Settle();
+
 /// Does nothing when there is no such file. Throws on failure.
 void Delete(std::string_view name);
 

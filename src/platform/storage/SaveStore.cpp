@@ -61,7 +61,8 @@ void Save(std::string_view key, nlohmann::json value, std::string_view file) {
   nlohmann::json& values = Open(file);
   values[std::string(key)] = std::move(value);
   try {
-    Files::Write(file, JsonText(values));
+    // Saves come while playing, and the disk may take longer than a frame.
+    Files::WriteInBackground(file, JsonText(values));
   } catch (const std::exception& error) {
     Log::Exception(error);
   }

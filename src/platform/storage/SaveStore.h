@@ -10,8 +10,9 @@
 
 #include "platform/storage/JsonEntry.h"
 
-/// Records and byte arrays by key, in files of the data folder. Every save is written through.
-/// Nothing here throws: a failed save is logged and leaves the old file, and an unreadable file is moved aside.
+/// Records and byte arrays by key, in files of the data folder. Every save is written through, in the background.
+/// Nothing here throws: a failed save is logged (once the background writes have settled) and leaves the old file,
+/// and an unreadable file is moved aside.
 namespace sky::SaveStore {
 
 inline constexpr std::string_view DEFAULT_FILE = "save.json";

@@ -60,6 +60,7 @@ TEST_F(Storage, AFailedSaveLeavesTheOldFileAndTheNextOneMakesUpForIt) {
   const auto old = Files::Read("save.json");
   std::filesystem::create_directory(Files::PathOf("save.json.tmp"));
   SaveStore::Save("a", 2);
+  Files::Settle();
   EXPECT_EQ(Logged("Cannot write"), 1);
   EXPECT_EQ(Files::Read("save.json"), old);
 
@@ -68,6 +69,20 @@ TEST_F(Storage, AFailedSaveLeavesTheOldFileAndTheNextOneMakesUpForIt) {
   Relaunch();
   EXPECT_EQ(LoadInt("a"), 2);
   EXPECT_EQ(LoadInt("b"), 3);
+}
+
+TEST_F(Storage, WritesInTheBackgroundComeInOrderBeforeAnyLaterCallAndOutliveTheRun) {
+  for (int i = 0; i < 50; ++i) Files::WriteInBackground("a.json", std::to_string(i));
+  EXPECT_EQ(Files::Read("a.json"), "49");
+  Files::WriteInBackground("b.json", "gone");
+  Files::Delete("b.json");
+  EXPECT_EQ(Files::Read("b.json"), std::nullopt);
+  Files::WriteInBackground("c.json", "old");
+  Files::Write("c.json", "new");
+  Files::WriteInBackground("d.json", "last");
+  Relaunch();
+  EXPECT_EQ(Files::Read("c.json"), "new");
+  EXPECT_EQ(Files::Read("d.json"), "last");
 }
 
 TEST_F(Storage, BytesAreKeptByKeyAndFile) {

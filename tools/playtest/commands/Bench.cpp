@@ -13,6 +13,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/host/Offscreen.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/Files.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/driver/LevelPlay.h"
 
@@ -237,6 +238,8 @@ void MeasureReloads(Driver& driver) {
 
 /// In a process of its own, so that no scene's memory is counted for the next.
 void RunApart(Driver& driver, const Action& work) {
+  // A thread still writing would be missing from the child.
+  Files::Settle();
   const pid_t child = fork();
   if (child == 0) {
     RunGuarded("Bench", work);
