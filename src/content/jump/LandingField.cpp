@@ -93,8 +93,10 @@ void AddDistanceMarks(GameObject& parent, const JumpArena& arena, int length, Me
   const auto texture = TextTexture(std::to_string(length), {512, 256}, style);
   const auto add = [&](const MeshBuilder& lettering, bool isUnlit) {
     const Material paint{.texture = texture, .isUnlit = isUnlit, .blend = Blend::Alpha, .isDecal = true};
+    std::shared_ptr<Mesh> mesh = lettering.Build();
+    mesh->isStatic = true;
     parent.CreateChild(fmt::format("Numerals {}", length))
-        .Add<MeshRenderer>(lettering.Build(), std::make_shared<Material>(paint));
+        .Add<MeshRenderer>(std::move(mesh), std::make_shared<Material>(paint));
   };
   add(onGround, false);  // takes the car's shadow
   add(onBoards, true);

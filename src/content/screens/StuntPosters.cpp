@@ -1,6 +1,8 @@
 #include "content/screens/StuntPosters.h"
 
 #include <future>
+#include <memory>
+#include <utility>
 
 #include "content/screens/kit/Painter.h"
 #include "content/screens/kit/Theme.h"
@@ -232,13 +234,37 @@ std::shared_ptr<Texture> Paint(const Poster& poster) {
 }  // namespace
 
 std::vector<SpritePtr> StuntPosters() {
+  /// The poster that is up and the painting of the next one; each is made when it is first drawn.
+  struct Turns {
+    std::vector<std::weak_ptr<Sprite>> sprites;
+    std::vector<std::shared_future<std::shared_ptr<Texture>>> paintings;
+    std::weak_ptr<Sprite> shown;
+
+    void Start(size_t index) {
+      // One takes several frames to paint, which would spoil the slide that first shows it.
+      const std::launch when = Graphics::IsOn() ? std::launch::async : std::launch::deferred;
+      if (!paintings[index].valid()) paintings[index] = std::async(when, Paint, POSTERS[index]).share();
+    }
+
+    std::shared_ptr<Texture> Make(size_t index) {
+      Start(index);
+      std::shared_ptr<Texture> texture = std::exchange(paintings[index], {}).get();
+      const SpritePtr before = shown.lock();
+      if (before && before != sprites[index].lock()) before->Unload();
+      shown = sprites[index];
+      Start((index + 1) % paintings.size());
+      return texture;
+    }
+  };
+  auto turns = std::make_shared<Turns>();
+  turns->paintings.resize(std::size(POSTERS));
   std::vector<SpritePtr> sprites;
-  // One takes several frames to paint, which would spoil the slide that first shows it.
-  const std::launch when = Graphics::IsOn() ? std::launch::async : std::launch::deferred;
-  for (const Poster& poster : POSTERS) {
-    sprites.push_back(
-        Sprite::Lazy(SIZE, [painting = std::async(when, Paint, poster).share()] { return painting.get(); }));
+  for (size_t index = 0; index < std::size(POSTERS); ++index) {
+    // The sprites share the turns, which know them only weakly.
+    sprites.push_back(Sprite::Lazy(SIZE, [index, turns] { return turns->Make(index); }));
+    turns->sprites.push_back(sprites.back());
   }
+  turns->Start(0);
   return sprites;
 }
 

@@ -132,7 +132,9 @@ void AddSign(GameObject& yard) {
   const TextStyle style{.size = 150};
   const Material lettering{
       .texture = TextTexture("SKYVAULT", {1024, 256}, style, Swatch::AMBER), .isUnlit = true, .blend = Blend::Alpha};
-  yard.CreateChild("Sign").Add<MeshRenderer>(mesh.Build(), std::make_shared<Material>(lettering));
+  std::shared_ptr<Mesh> sign = mesh.Build();
+  sign->isStatic = true;
+  yard.CreateChild("Sign").Add<MeshRenderer>(std::move(sign), std::make_shared<Material>(lettering));
 }
 
 }  // namespace

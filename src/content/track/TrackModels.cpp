@@ -13,7 +13,9 @@ GameObject& CreateChildAt(GameObject& parent, std::string name, const Pose& pose
 }
 
 MeshRenderer& AddStaticModel(GameObject& parent, std::string name, const MeshBuilder& mesh, Finish finish) {
-  return AddModelPart(parent, std::move(name), mesh.Build(), finish);
+  std::shared_ptr<Mesh> built = mesh.Build();
+  built->isStatic = true;
+  return AddModelPart(parent, std::move(name), std::move(built), finish);
 }
 
 void ModelSailFlag(MeshBuilder& mesh, Color cloth, Color trim) {

@@ -14,7 +14,7 @@ namespace sky {
 Mat4 Placement(const Pose& pose);
 /// A new child at the pose, which is in the parent's space.
 GameObject& CreateChildAt(GameObject& parent, std::string name, const Pose& pose);
-/// A new child that shows what the builder holds.
+/// A new child that shows what the builder holds. The mesh is static: take a collider from it before it is drawn.
 MeshRenderer& AddStaticModel(GameObject& parent, std::string name, const MeshBuilder& mesh,
                              Finish finish = Finish::Matte);
 

@@ -1,6 +1,7 @@
 #include "platform/core/Scenes.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -144,7 +145,11 @@ GameObject* FindObject(std::string_view name) {
 }
 
 void CarryOutRequests() {
-  for (const Request& request : std::exchange(state->requests, {})) CarryOut(request);
+  const std::vector<Request> requests = std::exchange(state->requests, {});
+  for (const Request& request : requests) CarryOut(request);
+  // The old scenes and the building of the new ones free tens of megabytes, which would otherwise stay with the
+  // process, scattered among what lasts.
+  if (!requests.empty()) malloc_trim(0);
 }
 
 void DestroyEverything() {

@@ -103,6 +103,10 @@ const std::shared_ptr<Texture>& Sprite::GetTexture() {
   return texture;
 }
 
+void Sprite::Unload() {
+  if (makeTexture) texture.reset();
+}
+
 void Image::Draw(QuadWriter& out) {
   Rect rect = GetRectTransform().GetRect();
   if (rect.size.x <= 0 || rect.size.y <= 0) return;

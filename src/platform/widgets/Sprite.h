@@ -42,6 +42,8 @@ class Sprite {
   float AspectRatio() const { return size.x / size.y; }
   /// Null for a painted sprite.
   const std::shared_ptr<Texture>& GetTexture();
+  /// For a lazy sprite: lets its picture go, here and on the graphics device, until it is drawn again.
+  void Unload();
 
  private:
   friend class Atlas;

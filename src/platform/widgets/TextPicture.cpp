@@ -43,6 +43,7 @@ std::shared_ptr<Texture> TextTexture(std::string text, Int2 size, const TextStyl
     target.SetRegion({}, size, PaintText(text, size, style, color, background).pixels);
   });
   texture->hasMipmaps = true;
+  texture->isStatic = true;
   return texture;
 }
 

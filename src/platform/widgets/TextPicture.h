@@ -11,7 +11,7 @@ namespace sky {
 Bitmap PaintText(std::string_view text, Int2 size, const TextStyle& style, Color color = WHITE,
                  Color background = CLEAR);
 
-/// The same as a texture, for signs and labels in the 3D world. It is painted when first drawn.
+/// The same as a texture, for signs and labels in the 3D world. It is painted when first drawn, and is static.
 std::shared_ptr<Texture> TextTexture(std::string text, Int2 size, const TextStyle& style, Color color = WHITE,
                                      Color background = CLEAR);
 

@@ -104,6 +104,18 @@ TEST_F(Drawing, AStaticMeshOrPictureGivesUpItsOwnCopyOnceDrawnAndStillShows) {
   EXPECT_EQ(dented.mesh->positions.size(), 4u);
 }
 
+TEST_F(Drawing, AMeshWithMoreVerticesThanTwoByteIndicesReachShowsWhole) {
+  for (const size_t unused : {size_t{0}, size_t{70000}}) {
+    MeshRenderer& card = Card({0, 0, 10}, 1, {.color = RED, .isUnlit = true});
+    Mesh& mesh = card.OwnMesh();
+    mesh.positions.insert(mesh.positions.begin(), unused, Vec3(0, 0, -50));
+    for (uint32_t& index : mesh.triangles) index += static_cast<uint32_t>(unused);
+    mesh.RecalculateNormals();
+    EXPECT_EQ(SeenAt({0.5f, 0.5f, 10}), Color32(RED)) << unused;
+    card.GetObject().SetActive(false);
+  }
+}
+
 TEST_F(Drawing, SomethingOutOfViewStillCastsItsShadow) {
   Spawn<Environment>().sky = {.sunElevation = 0, .sunHeading = 180};
   Card({0, 0, 10}, 20, {});

@@ -71,7 +71,7 @@ Program::Program(std::string_view source, std::string_view defines) : name(glCre
 
 void SetAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
                         reinterpret_cast<const void*>(offset));
 }
 

@@ -68,7 +68,7 @@ inline void SetUniform(GLint location, Vec4 value) { glUniform4fv(location, 1, &
 inline void SetUniform(GLint location, Color value) { glUniform4f(location, value.r, value.g, value.b, value.a); }
 inline void SetUniform(GLint location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); }
 
-/// For the bound vertex array and buffer. Bytes are read as 0 to 1.
+/// For the bound vertex array and buffer. Whole numbers are read as 0 to 1, or as -1 to 1 when signed.
 void SetAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset);
 void SetEnabled(GLenum capability, bool isEnabled);
 /// Only opaque drawing writes depth.

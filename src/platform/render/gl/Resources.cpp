@@ -1,6 +1,9 @@
 #include "platform/render/gl/Resources.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,11 +13,20 @@ namespace {
 
 constexpr GLenum TEXTURE_MAX_ANISOTROPY = 0x84FE;
 
+// 28 bytes: the device keeps one for every vertex of every mesh that has been drawn.
 struct Vertex {
-  Vec3 position, normal;
+  Vec3 position;
+  uint32_t normal;  ///< x, y and z in ten bits each
   Color32 color;
   Vec2 uv;
 };
+
+/// Indices of two bytes where they reach, which halves the device's copy of most lists.
+template <class Index>
+void UploadIndices(const std::vector<uint32_t>& triangles, GLenum usage) {
+  std::vector<Index> indices(triangles.begin(), triangles.end());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), usage);
+}
 
 bool Mentions(GLenum property, std::string_view word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(property));
@@ -51,7 +63,7 @@ void Resources::Draw(const Mesh& mesh) {
     // Marking it static gave its lists to the device, which is handed meshes as constants.
     if (mesh.isStatic) const_cast<Mesh&>(mesh).FreeLists();
   }
-  glDrawElements(GL_TRIANGLES, copy.indexCount, GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr);
   Count(static_cast<size_t>(copy.indexCount));
 }
 
@@ -59,16 +71,22 @@ void Resources::Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage) {
   copy.indexCount = static_cast<GLsizei>(mesh.triangles.size());
   std::vector<Vertex> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i] = {mesh.positions[i], EntryOr(mesh.normals, i, UP), EntryOr(mesh.colors, i, {}),
-                   EntryOr(mesh.uv0, i, {})};
+    vertices[i] = {mesh.positions[i], glm::packSnorm3x10_1x2(Vec4(EntryOr(mesh.normals, i, UP), 0)),
+                   EntryOr(mesh.colors, i, {}), EntryOr(mesh.uv0, i, {})};
   }
   glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.triangles).size_bytes(), mesh.triangles.data(), usage);
+  copy.indexType =
+      vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1} ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  if (copy.indexType == GL_UNSIGNED_SHORT) {
+    UploadIndices<uint16_t>(mesh.triangles, usage);
+  } else {
+    UploadIndices<uint32_t>(mesh.triangles, usage);
+  }
 
   SetAttribute(POSITION, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  SetAttribute(NORMAL, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  SetAttribute(NORMAL, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
   SetAttribute(COLOR, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
   SetAttribute(UV, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
 }

@@ -55,6 +55,7 @@ class Resources {
     VertexArrayName layout;
     BufferName vertices, indices;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
   };
   struct TextureCopy : Copy {
     TextureName name;
