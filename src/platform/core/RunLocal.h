@@ -49,6 +49,8 @@ class RunLocal {
     return *static_cast<T*>(value ? value : RunStore::Put(slot, make()));
   }
   T* operator->() const { return &**this; }
+  /// The value if it has been made in the running app; null otherwise, or when no app is running.
+  T* IfMade() const { return static_cast<T*>(RunStore::Find(slot)); }
 
   template <class Value>
   RunLocal& operator=(Value&& value) {

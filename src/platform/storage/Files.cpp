@@ -170,7 +170,9 @@ RunLocal<BackgroundWriter> backgroundWriter;
 
 }  // namespace
 
-void Settle() { backgroundWriter->Settle(); }
+void Settle() {
+  if (BackgroundWriter* writer = backgroundWriter.IfMade()) writer->Settle();
+}
 
 void WriteInBackground(std::string_view name, std::string content) {
   backgroundWriter->Add(PathOf(name), std::move(content));

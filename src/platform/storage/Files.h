@@ -39,7 +39,8 @@ void Write(std::string_view name, std::string_view content);
 /// not safe throws at once.
 void WriteInBackground(std::string_view name, std::string content);
 
-/// Waits until every write handed to the background has reached the disk or failed, and logs the failures.
+/// Waits until every write handed to the background has reached the disk or failed, and logs the failures. Without a
+/// running app there are none.
 void Settle();
 
 /// Does nothing when there is no such file. Throws on failure.
