@@ -190,7 +190,13 @@ void MeshPass::DrawShadows(const DrawPlan& plan) {
 
 void MeshPass::Draw(std::span<const DrawItem> items) {
   glPolygonOffset(-1, -4);
+  size_t partTriangles = 0;
   for (const DrawItem& item : items) {
+    if (quality.trianglesPerPart > 0 && partTriangles >= quality.trianglesPerPart) {
+      glFlush();
+      partTriangles = 0;
+    }
+    partTriangles += item.mesh->IndexCount() / 3;
     const Material& material = *item.material;
     const Variant& variant = VariantFor(item);
     variant.program.Use();

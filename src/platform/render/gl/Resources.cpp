@@ -42,9 +42,10 @@ T EntryOr(const std::vector<T>& entries, size_t index, T fallback) {
 
 Quality Quality::Detect() {
   if (Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe")) {
-    return {0, 1024, false, GL_LINEAR_MIPMAP_NEAREST, 1};
+    return {0, 1024, false, GL_LINEAR_MIPMAP_NEAREST, 1, 12000};
   }
-  return {4, 2048, true, GL_LINEAR_MIPMAP_LINEAR, Mentions(GL_EXTENSIONS, "texture_filter_anisotropic") ? 8.0f : 1.0f};
+  return {4, 2048, true, GL_LINEAR_MIPMAP_LINEAR, Mentions(GL_EXTENSIONS, "texture_filter_anisotropic") ? 8.0f : 1.0f,
+          0};
 }
 
 bool Resources::Copy::CatchUp(const Revision& current) {

@@ -20,6 +20,10 @@ struct Quality {
   bool hasWideShadowFilter;
   GLint mipmapFilter;
   float anisotropy;
+  /// A software rasteriser shades only what it has been handed, and meanwhile the rest waits to be sent: handing the
+  /// view over in parts of about this many triangles lets its threads shade one part while the next is sent. 0 for
+  /// whole.
+  size_t trianglesPerPart;
 
   /// For the current context: a software rasteriser pays for every sample and every texel that it reads.
   static Quality Detect();
