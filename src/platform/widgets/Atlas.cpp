@@ -10,10 +10,10 @@
 namespace sky {
 namespace {
 
-constexpr int ATLAS_SIDE = 2048;
-// Rows at first. Few screens fill more, so it grows only as far as it is filled: a row is 8 kB here and again on the
-// graphics device.
+// Rows at first, and then at each growth. Few screens fill more, so it grows only as far as it is filled: a row is 8 kB
+// here and again on the graphics device.
 constexpr int FIRST_HEIGHT = 512;
+constexpr int GROWTH = 256;
 // Pixels. Anything shown larger is stretched.
 constexpr float MAX_SPRITE_SIDE = 640;
 constexpr float MAX_TYPE_SIZE = 400;
@@ -77,26 +77,61 @@ TextureRegion Atlas::Store(const Bitmap& bitmap) {
     }
   }
 
-  if (cursor.x + padded.x > ATLAS_SIDE) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-  const auto fits = [&] { return texture && cursor.y + padded.y <= texture->Size().y; };
-  while (texture && !fits() && texture->Size().y < ATLAS_SIDE) Grow();
-  if (!fits()) {
+  std::optional<Int2> found = Place(padded);
+  if (!found) {
     // A new texture, since this frame's list may already point into the old one.
     *this = {};
-    texture = std::make_shared<Texture>(Int2(ATLAS_SIDE, FIRST_HEIGHT));
-    while (!fits() && texture->Size().y < ATLAS_SIDE) Grow();
+    found = Int2(0);
   }
-  texture->SetRegion(cursor, padded, pixels);
+  const Int2 corner = *found;
+  if (!texture) texture = std::make_shared<Texture>(Int2(SIDE, FIRST_HEIGHT));
+  while (corner.y + padded.y > texture->Size().y) Grow();
+  Take(corner, padded);
+  texture->SetRegion(corner, padded, pixels);
   const Vec2 side = texture->Size();
-  const Rect uv{Vec2(cursor + 1) / side, Vec2(bitmap.size) / side};
-  cursor.x += padded.x;
-  shelfHeight = std::max(shelfHeight, padded.y);
+  const Rect uv{Vec2(corner + 1) / side, Vec2(bitmap.size) / side};
   return {texture, uv};
+}
+
+std::optional<Int2> Atlas::Place(Int2 size) const {
+  std::optional<Int2> best;
+  for (auto first = outline.begin(); first != outline.end() && first->x + size.x <= SIDE; ++first) {
+    int top = 0;
+    for (auto span = first; span != outline.end() && span->x < first->x + size.x; ++span) {
+      top = std::max(top, span->bottom);
+    }
+    if (top + size.y <= SIDE && (!best || top < best->y)) best = Int2(first->x, top);
+  }
+  return best;
+}
+
+void Atlas::Take(Int2 corner, Int2 size) {
+  const int end = corner.x + size.x;
+  std::vector<Span> taken;
+  taken.reserve(outline.size() + 2);
+  for (const Span& span : outline) {
+    const int spanEnd = span.x + span.width;
+    if (span.x < corner.x) taken.push_back({span.x, std::min(spanEnd, corner.x) - span.x, span.bottom});
+    if (span.x <= corner.x && corner.x < spanEnd) taken.push_back({corner.x, size.x, corner.y + size.y});
+    if (spanEnd > end) {
+      const int x = std::max(span.x, end);
+      taken.push_back({x, spanEnd - x, span.bottom});
+    }
+  }
+  // Neighbours as deep as each other become one, which keeps the outline short.
+  outline.clear();
+  for (const Span& span : taken) {
+    if (!outline.empty() && outline.back().bottom == span.bottom) {
+      outline.back().width += span.width;
+    } else {
+      outline.push_back(span);
+    }
+  }
 }
 
 void Atlas::Grow() {
   const Int2 size = texture->Size();
-  auto taller = std::make_shared<Texture>(Int2(size.x, std::min(size.y * 2, ATLAS_SIDE)));
+  auto taller = std::make_shared<Texture>(Int2(size.x, std::min(size.y + GROWTH, SIDE)));
   taller->SetRegion({0, 0}, size, texture->Pixels());
   // Entries keep their pixels, which are a smaller share of the taller texture.
   const float shrink = static_cast<float>(size.y) / taller->Size().y;
