@@ -73,6 +73,10 @@ void UILoading::Awake() {
   if (!anim) anim = Get<UIAnim>();
 }
 
+void UILoading::OnDisable() {
+  if (imageBackground && imageBackground->GetSprite()) imageBackground->GetSprite()->Unload();
+}
+
 void UILoading::StopFilling() {
   StopAllRoutines();
   Tweens::Kill(*imageFill);

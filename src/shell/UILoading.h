@@ -42,6 +42,8 @@ class UILoading : public Component {
 
  private:
   void Awake() override;
+  /// Once it has gone, its picture is let go until it is shown again: the next showing brings another.
+  void OnDisable() override;
 
   void StopFilling();
 

@@ -408,6 +408,11 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, Color tint) {
 std::shared_ptr<Mesh> MeshBuilder::Build() const {
   auto mesh = std::make_shared<Mesh>();
   const bool isMapped = std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.uv != Vec2(0); });
+  // Exactly as long as they need to be: a static mesh that is never drawn keeps them for as long as it lives.
+  mesh->positions.reserve(vertices.size());
+  mesh->normals.reserve(vertices.size());
+  mesh->colors.reserve(vertices.size());
+  if (isMapped) mesh->uv0.reserve(vertices.size());
   for (const Vertex& vertex : vertices) {
     mesh->positions.push_back(vertex.position);
     mesh->normals.push_back(vertex.normal);
