@@ -72,6 +72,13 @@ void KeepHardest(std::vector<Collision>& contacts, const Collision& collision) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return sizes;
+}
+
 PhysicsWorld::PhysicsWorld() {
   layerMatrix.fill(Layer::ALL);
   for (const int layer : {Layer::CAR, Layer::CHARACTER, Layer::TRAFFIC}) {

@@ -45,6 +45,10 @@ class PhysicsWorld : private btOverlapFilterCallback {
   static bool OnContactPoint(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper* second, int, int);
 
+  /// Bullet fills pools for thousands of touching pairs at once; a busy level has a few dozen, and any beyond the pools
+  /// come from the heap.
+  static btDefaultCollisionConstructionInfo PoolSizes();
+
   void ApplyChanges();
   void Bind(ColliderProxy& proxy);
   void Unbind(ColliderProxy& proxy);
@@ -59,7 +63,7 @@ class PhysicsWorld : private btOverlapFilterCallback {
   void FinishMove(BodyProxy& proxy);
   void Interpolate();
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

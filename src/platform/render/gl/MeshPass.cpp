@@ -161,7 +161,7 @@ MeshPass::MeshPass(Resources& deviceResources, const Quality& deviceQuality)
     : resources(deviceResources), quality(deviceQuality), caster(CASTER_SHADER) {
   glActiveTexture(GL_TEXTURE0 + SHADOW_TEXTURE_UNIT);
   glBindTexture(GL_TEXTURE_2D, shadowMap);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, quality.shadowMapSize, quality.shadowMapSize);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, quality.shadowMapSize, quality.shadowMapSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glActiveTexture(GL_TEXTURE0);
