@@ -54,6 +54,10 @@ void Graphics::DrawScreen() {
   if (*isTimingPhases) cost[DrawPhase::Widgets].milliseconds += filling.count();
 }
 
+void Graphics::Prepare(const Mesh& mesh) {
+  if (IsOn()) (*currentDevice)->Prepare(mesh);
+}
+
 const FrameCost& Graphics::LastFrameCost() { return *lastFrameCost; }
 
 void Graphics::SetTimingPhases(bool isTimed) { isTimingPhases = isTimed; }

@@ -12,6 +12,7 @@
 namespace sky {
 
 class DrawList2D;
+class Mesh;
 class Renderer;
 
 /// One look at a set of renderers.
@@ -62,6 +63,8 @@ class GraphicsDevice {
   /// and times the phases when `isTimed`.
   virtual void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay, FrameCost& cost, bool isTimed) = 0;
   virtual Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) = 0;
+  /// Makes the device's copy of a mesh ahead of its first draw.
+  virtual void Prepare(const Mesh& mesh) = 0;
 };
 
 namespace Graphics {
@@ -74,6 +77,9 @@ void SetDevice(std::shared_ptr<GraphicsDevice> device);
 void DrawScreen();
 /// Of the last `DrawScreen`.
 const FrameCost& LastFrameCost();
+/// Has the device copy a mesh ahead of its first draw. A static one then gives up its lists at once, which matters
+/// most for scenery that is seldom or never within its draw distance.
+void Prepare(const Mesh& mesh);
 /// For measuring only: it slows every frame down.
 void SetTimingPhases(bool isTimed);
 

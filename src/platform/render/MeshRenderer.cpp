@@ -1,5 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/render/Graphics.h"
+
 namespace sky {
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> sharedMesh, std::shared_ptr<Material> sharedMaterial)
@@ -10,6 +12,11 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> sharedMesh, std::shared_ptr<Mat
 Mesh& MeshRenderer::OwnMesh() {
   if (mesh.use_count() != 1) mesh = std::make_shared<Mesh>(mesh ? *mesh : Mesh{});
   return *mesh;
+}
+
+void MeshRenderer::OnEnable() {
+  Renderer::OnEnable();
+  if (mesh && mesh->isStatic) Graphics::Prepare(*mesh);
 }
 
 Bounds MeshRenderer::WorldBounds() const {

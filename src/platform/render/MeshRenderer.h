@@ -21,6 +21,9 @@ class MeshRenderer : public Renderer {
   Bounds WorldBounds() const;
 
   Shape ShapeFor(const Pose& /*eye*/) override { return {mesh.get(), GetTransform().Matrix()}; }
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace sky

@@ -104,6 +104,34 @@ TEST_F(Drawing, AStaticMeshOrPictureGivesUpItsOwnCopyOnceDrawnAndStillShows) {
   EXPECT_EQ(dented.mesh->positions.size(), 4u);
 }
 
+TEST_F(Drawing, AStaticMeshGivesUpItsListsWhenShownThoughOutOfReachAndKeepsItsMapping) {
+  Texture halves(Int2(2, 1), RED);
+  halves.Set(1, 0, GREEN);
+  const auto picture = std::make_shared<Texture>(std::move(halves));
+  auto mesh = std::make_shared<Mesh>();
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    mesh->positions.emplace_back(corner, 0);
+    mesh->uv0.push_back((corner + 1.0f) / 2.0f);
+  }
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  mesh->isStatic = true;
+  GameObject& object = GameObject::Create("Mapped");
+  object.GetTransform().SetPosition({-2, 0, 10});
+  auto& mapped =
+      object.Add<MeshRenderer>(mesh, std::make_shared<Material>(Material{.texture = picture, .isUnlit = true}));
+  mapped.drawDistance = 5;
+  EXPECT_TRUE(mesh->positions.empty());
+  EXPECT_TRUE(mesh->uv0.empty());
+
+  // Beside it, one without coordinates reads the corner of the same picture.
+  Card({2, 0, 10}, 1, {.texture = picture, .isUnlit = true});
+  EXPECT_EQ(SeenAt({-2.5f, 0, 10}), Color32(BLACK));
+  mapped.drawDistance = 0;
+  EXPECT_EQ(SeenAt({-2.5f, 0, 10}), Color32(RED));
+  EXPECT_EQ(SeenAt({-1.5f, 0, 10}), Color32(GREEN));
+  EXPECT_EQ(SeenAt({2, 0, 10}), Color32(RED));
+}
+
 TEST_F(Drawing, AMeshWithMoreVerticesThanTwoByteIndicesReachShowsWhole) {
   for (const size_t unused : {size_t{0}, size_t{70000}}) {
     MeshRenderer& card = Card({0, 0, 10}, 1, {.color = RED, .isUnlit = true});

@@ -112,6 +112,8 @@ class Device final : public GraphicsDevice {
     return ReadPicture(target);
   }
 
+  void Prepare(const Mesh& mesh) override { resources.Take(mesh); }
+
  private:
   void Draw(GLuint framebuffer, Int2 size, const View& view, const DrawList2D& overlay, PhaseMeter& meter) {
     const DrawPlan plan(view, size, quality.shadowMapSize);

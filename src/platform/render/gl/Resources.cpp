@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,10 +14,15 @@ namespace {
 
 constexpr GLenum TEXTURE_MAX_ANISOTROPY = 0x84FE;
 
-// 28 bytes: the device keeps one for every vertex of every mesh that has been drawn.
+// The device keeps one for every vertex of every mesh that it holds: 20 bytes, and 28 with a picture's coordinates.
 struct Vertex {
   Vec3 position;
   uint32_t normal;  ///< x, y and z in ten bits each
+  Color32 color;
+};
+struct MappedVertex {
+  Vec3 position;
+  uint32_t normal;
   Color32 color;
   Vec2 uv;
 };
@@ -56,24 +62,46 @@ bool Resources::Copy::CatchUp(const Revision& current) {
 }
 
 void Resources::Draw(const Mesh& mesh) {
-  const auto [entry, isNew] = meshes.try_emplace(mesh.GetRevision().Number().get());
-  MeshCopy& copy = entry->second;
-  glBindVertexArray(copy.layout);
-  if (copy.CatchUp(mesh.GetRevision())) {
-    Upload(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
-    // Marking it static gave its lists to the device, which is handed meshes as constants.
-    if (mesh.isStatic) const_cast<Mesh&>(mesh).FreeLists();
-  }
+  const MeshCopy& copy = CopyOf(mesh);
   glDrawElements(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr);
   Count(static_cast<size_t>(copy.indexCount));
 }
 
+void Resources::Take(const Mesh& mesh) {
+  if (mesh.positions.empty()) return;
+  CopyOf(mesh);
+  glBindVertexArray(0);
+}
+
+const Resources::MeshCopy& Resources::CopyOf(const Mesh& mesh) {
+  const auto [entry, isNew] = meshes.try_emplace(mesh.GetRevision().Number().get());
+  MeshCopy& copy = entry->second;
+  glBindVertexArray(copy.layout);
+  if (copy.CatchUp(mesh.GetRevision())) {
+    if (mesh.uv0.empty()) {
+      Upload<Vertex>(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+      // The shader then reads the attribute's constant, whose coordinates are 0 as the mapped vertices' would be.
+      glDisableVertexAttribArray(UV);
+    } else {
+      Upload<MappedVertex>(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+      SetAttribute(UV, 2, GL_FLOAT, sizeof(MappedVertex), offsetof(MappedVertex, uv));
+    }
+    // Marking it static gave its lists to the device, which is handed meshes as constants.
+    if (mesh.isStatic) const_cast<Mesh&>(mesh).FreeLists();
+  }
+  return copy;
+}
+
+template <class VertexType>
 void Resources::Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage) {
   copy.indexCount = static_cast<GLsizei>(mesh.triangles.size());
-  std::vector<Vertex> vertices(mesh.positions.size());
+  std::vector<VertexType> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i] = {mesh.positions[i], glm::packSnorm3x10_1x2(Vec4(EntryOr(mesh.normals, i, UP), 0)),
-                   EntryOr(mesh.colors, i, {}), EntryOr(mesh.uv0, i, {})};
+    VertexType& vertex = vertices[i];
+    vertex.position = mesh.positions[i];
+    vertex.normal = glm::packSnorm3x10_1x2(Vec4(EntryOr(mesh.normals, i, UP), 0));
+    vertex.color = EntryOr(mesh.colors, i, {});
+    if constexpr (std::is_same_v<VertexType, MappedVertex>) vertex.uv = EntryOr(mesh.uv0, i, {});
   }
   glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
@@ -86,10 +114,9 @@ void Resources::Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage) {
     UploadIndices<uint32_t>(mesh.triangles, usage);
   }
 
-  SetAttribute(POSITION, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  SetAttribute(NORMAL, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
-  SetAttribute(COLOR, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  SetAttribute(UV, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  SetAttribute(POSITION, 3, GL_FLOAT, sizeof(VertexType), offsetof(VertexType, position));
+  SetAttribute(NORMAL, 4, GL_INT_2_10_10_10_REV, sizeof(VertexType), offsetof(VertexType, normal));
+  SetAttribute(COLOR, 4, GL_UNSIGNED_BYTE, sizeof(VertexType), offsetof(VertexType, color));
 }
 
 void Resources::Bind(const Texture& texture) {

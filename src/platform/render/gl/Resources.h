@@ -36,6 +36,8 @@ class Resources {
   explicit Resources(const Quality& deviceQuality) : quality(deviceQuality) {}
 
   void Draw(const Mesh& mesh);
+  /// Makes the copy of a mesh now rather than at its first draw, which for a static one frees its lists at once.
+  void Take(const Mesh& mesh);
   /// For draws made elsewhere.
   void Count(size_t indexCount) {
     ++tally.drawCalls;
@@ -65,6 +67,9 @@ class Resources {
     TextureName name;
   };
 
+  /// Bound, and caught up with the mesh.
+  const MeshCopy& CopyOf(const Mesh& mesh);
+  template <class VertexType>
   static void Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage);
   void SetSampling(const Texture& texture) const;
 
