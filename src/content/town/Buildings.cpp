@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "content/models/ModelKit.h"
 #include "content/town/TownCanvas.h"
@@ -78,12 +79,15 @@ int Storeys(const TownMap& map, Int2 plot) {
   return map.At(CellOfPlot(plot)) == Ground::Shops ? 1 + map.RandomAt(plot, 1).Index(4) : -1;
 }
 
+/// To the top of its walls, where the roof begins.
+float ShopHeight(int storeys) { return SHOP_HEIGHT + storeys * STOREY + 0.4f; }
+
 void DrawShop(TownCanvas& canvas, const TownMap& map, Int2 plot) {
   Random random = map.RandomAt(plot, 2);
   const Color wall = random.Pick(WALLS);
   const int storeys = Storeys(map, plot);
   const int columns = 3 + random.Index(2);
-  const float height = SHOP_HEIGHT + storeys * STOREY + 0.4f;
+  const float height = ShopHeight(storeys);
 
   for (int side = 0; side < 4; ++side) {
     // What a neighbour hides is left out.
@@ -117,6 +121,7 @@ void DrawShop(TownCanvas& canvas, const TownMap& map, Int2 plot) {
 /// A square shaft with ribbons or columns of glass.
 void DrawShaft(TownCanvas& canvas, Color wall, float width, float foot, int storeys, bool hasRibbons, Random& random) {
   canvas.shells.Block(wall, UP * foot, {width, storeys * STOREY, width});
+  canvas.Solid(UP * foot, {width, storeys * STOREY, width});
   const int columns = !hasRibbons ? 4 : canvas.look.isNight ? 2 : 1;
   const float bay = (width - 2) / columns;
   for (int side = 0; side < 4; ++side) {
@@ -191,9 +196,13 @@ void DrawPitchedRoof(TownCanvas& canvas, Color tiles, Color gable, Vec3 eaves, V
 }
 
 void DrawShops(TownCanvas& canvas, const TownMap& map, Int2 cell) {
+  int lowest = std::numeric_limits<int>::max();
   for (const Int2& corner : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)}) {
     canvas.At(PlotOffset(corner), 0, [&] { DrawShop(canvas, map, cell * 2 + corner); });
+    lowest = std::min(lowest, Storeys(map, cell * 2 + corner));
   }
+  // The walls stand on the edges of the plots, and where two plots meet, the lower one's top shows.
+  canvas.Solid({}, {CELL, ShopHeight(lowest), CELL});
 }
 
 void DrawTower(TownCanvas& canvas, const TownMap& map, Int2 cell) {
@@ -202,6 +211,7 @@ void DrawTower(TownCanvas& canvas, const TownMap& map, Int2 cell) {
   const bool hasRibbons = random.Chance(0.5f);
   const float podium = SHOP_HEIGHT + 0.8f;
   canvas.shells.Block(STONE, {}, {CELL, podium, CELL});
+  canvas.Solid({}, {CELL, podium, CELL});
   for (int side = 0; side < 4; ++side) {
     if (!map.IsPaved(cell + SIDES[side])) continue;
     canvas.OnSide(side, CELL / 2, [&] {
@@ -228,6 +238,7 @@ void DrawClockTower(TownCanvas& canvas, const TownMap& map, Int2 cell) {
   canvas.shells.Block(STONE, {}, {CELL, 8, CELL});
   DrawFlatRoof(canvas, CELL, 8, random);
   canvas.shells.Block(brick, {}, {WIDTH, HEIGHT, WIDTH});
+  for (const Vec3& size : {Vec3(CELL, 8, CELL), Vec3(WIDTH, HEIGHT, WIDTH)}) canvas.Solid({}, size);
   for (const float band : {DIAL - 6, HEIGHT - 0.8f}) canvas.shells.Block(TRIM, UP * band, {WIDTH + 1, 1, WIDTH + 1});
   canvas.shells.At(UP * HEIGHT, {0, 45, 0}, [&] {
     canvas.shells.Lathe({{8.6f, 0}, {3, 6}, {0, 17}}, 4, {copper, copper});

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/ModelKit.h"
+#include "platform/render/Occlusion.h"
 
 namespace sky {
 namespace {
@@ -63,6 +64,10 @@ void TownCanvas::At(Vec3 position, float heading, const MeshBuilder::Shapes& sha
   });
 }
 
+void TownCanvas::Solid(Vec3 foot, Vec3 size) {
+  solids.push_back(shells.Placement() * glm::translate(Mat4(1), foot + UP * (size.y / 2)) * glm::scale(Mat4(1), size));
+}
+
 void TownCanvas::OnSide(int side, float halfSize, const MeshBuilder::Shapes& shapes) {
   At(Vec3(SIDES[side].x, 0, SIDES[side].y) * halfSize, 90.0f * side + 180, shapes);
 }
@@ -76,6 +81,7 @@ void TownCanvas::Finish(GameObject& parent) const {
   AddLayer(chunk, shells, plain, 0, true);
   AddLayer(chunk, marks, {.name = "Marks", .isDecal = true}, MIDDLE_REACH * look.detailDistance, false);
   AddLayer(chunk, ground, plain, 0, false);
+  if (!solids.empty()) chunk.Add<Occluder>().boxes = solids;
 }
 
 }  // namespace sky

@@ -32,12 +32,16 @@ struct TownCanvas {
   TownMesh fittings;  ///< trees, hedges, stalls and the like
   TownMesh windows;   ///< unlit at night, so that they shine
   TownMesh details;   ///< what is missed only from close by
+  /// Boxes that the shells close in on every side and from above, and which so hide what stands behind them.
+  std::vector<Mat4> solids;
 
   /// Draws `shapes` on every layer in a space placed within the current one.
   void At(Vec3 position, float heading, const MeshBuilder::Shapes& shapes);
   /// Draws `shapes` on one side of a square round the origin: the side is the plane Z = 0, and outside is -Z.
   void OnSide(int side, float halfSize, const MeshBuilder::Shapes& shapes);
-  /// Gives each layer a renderer under `parent`.
+  /// A box that stands on `foot`, within shells drawn round it.
+  void Solid(Vec3 foot, Vec3 size);
+  /// Gives each layer a renderer under `parent`, and the solids an occluder.
   void Finish(GameObject& parent) const;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Occlusion.h"
 
 namespace sky {
 
@@ -32,7 +33,8 @@ View Camera::GetView() const {
           .shadowDistance = shadowDistance,
           .background = background,
           .sky = Environment::CurrentSky(),
-          .renderers = Registry<Renderer>::All()};
+          .renderers = Registry<Renderer>::All(),
+          .occluders = Registry<Occluder>::All()};
 }
 
 void Camera::OnEnable() { Registry<Camera>::Add(this); }

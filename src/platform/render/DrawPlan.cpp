@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 #include <tuple>
 
+#include "platform/render/Occlusion.h"
 #include "platform/render/Renderer.h"
 
 namespace sky {
@@ -70,6 +72,10 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
   }
 
   const Frustum seen(worldToClip);
+  std::optional<OcclusionMap> occlusion;
+  if (!view.occluders.empty()) {
+    occlusion.emplace(view.eye, view.fieldOfView, aspect, view.nearClip, view.layerMask, view.occluders);
+  }
   const Frustum sunlit(worldToSunClip);
   // A shadow falls away from the sun, at most through the whole depth of the map.
   const Vec3 shadowSweep = -view.sky.SunDirection() * (2 * SHADOW_REACH);
@@ -93,7 +99,9 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
       DrawItem& caster = casters.emplace_back(item);
       if (renderer->shadowShape && nearest > SHADOW_SHAPE_DISTANCE) caster.mesh = renderer->shadowShape.get();
     }
-    if (seen.Touches(bounds)) (isOpaque ? opaque : blended).push_back(item);
+    // What is hidden is still cast, as its shadow may fall into view.
+    if (seen.Touches(bounds) && (!occlusion || occlusion->MayShow(bounds)))
+      (isOpaque ? opaque : blended).push_back(item);
   }
 
   std::ranges::stable_sort(opaque, {}, &DrawItem::distance);

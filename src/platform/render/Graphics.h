@@ -13,6 +13,7 @@ namespace sky {
 
 class DrawList2D;
 class Mesh;
+class Occluder;
 class Renderer;
 
 /// One look at a set of renderers.
@@ -26,6 +27,7 @@ struct View {
   std::optional<Color> background;  ///< in place of the sky
   Sky sky;
   std::span<Renderer* const> renderers;
+  std::span<Occluder* const> occluders;
 };
 
 /// The parts of drawing a frame on the screen, in order.

@@ -53,6 +53,8 @@ class MeshBuilder {
 
   /// Adds `shapes` in a space placed within the current one. A negative scale mirrors them properly.
   MeshBuilder& At(const Mat4& placement, const Shapes& shapes);
+  /// The space that shapes are added in now.
+  const Mat4& Placement() const { return transform; }
   MeshBuilder& At(Vec3 position, Vec3 eulerAngles, const Shapes& shapes);
   MeshBuilder& At(Vec3 position, Vec3 eulerAngles, Vec3 scale, const Shapes& shapes);
   /// Adds `shapes` as they are and again with X negated.

@@ -1,10 +1,12 @@
 #include "platform/render/DrawPlan.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occlusion.h"
 #include "support/AppTest.h"
 
 namespace sky {
@@ -51,6 +53,22 @@ TEST_F(Planning, CastsWhatCanThrowAShadowIntoViewAndNothingElse) {
     Destroy(ball.GetObject());
     RunFrames();
   }
+}
+
+TEST_F(Planning, WhatAnOccluderHidesIsNotDrawnAndStillCasts) {
+  MeshRenderer& hidden = Ball({0, 0, 40});
+  MeshRenderer& seen = Ball({8, 0, 40});
+  GameObject& wall = GameObject::Create("Wall");
+  wall.GetTransform().SetPosition({0, 0, 20});
+  wall.Add<Occluder>().boxes = {glm::scale(Mat4(1), Vec3(6, 6, 1))};
+  const DrawPlan plan = Plan({.sunElevation = 15, .sunHeading = 180});
+  const auto draws = [&](const MeshRenderer& renderer) {
+    return std::ranges::any_of(plan.opaque,
+                               [&](const DrawItem& item) { return item.toWorld == renderer.GetTransform().Matrix(); });
+  };
+  EXPECT_FALSE(draws(hidden));
+  EXPECT_TRUE(draws(seen));
+  EXPECT_TRUE(Casts(plan, hidden));
 }
 
 TEST_F(Planning, APartCastsItsShadowShapeFromAfarAndShowsItsOwnMesh) {
