@@ -188,9 +188,11 @@ void AddArenaGrounds(GameObject& parent, const JumpArena& arena, const TrackPale
   MeshBuilder mesh;
   ModelLand(mesh, arena.walls, land, random);
   ModelWalls(mesh, arena.walls, palette);
-  MeshRenderer& ground = AddStaticModel(parent, "Ground", mesh);
-  ground.castsShadow = false;
-  AddFloorAndWalls(ground.GetObject(), arena.walls);
+  // In squares, since a view across the arena sees only some of them.
+  GameObject& ground = parent.CreateChild("Ground");
+  for (const MeshBuilder& tile : mesh.Tiles(2 * GROUNDS.chunk))
+    AddStaticModel(ground, "Tile", tile).castsShadow = false;
+  AddFloorAndWalls(ground, arena.walls);
 
   Surveyor surveyor(arena, random);
   for (const Landmark& landmark : land.landmarks) surveyor.Scatter(landmark);

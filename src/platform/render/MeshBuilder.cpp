@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/render/Mesh.h"
 
@@ -380,6 +382,28 @@ MeshBuilder& MeshBuilder::Decal(const MeshBuilder& surface, const Outline& outli
     for (uint32_t n = 2; n < polygon.size(); ++n) indices.insert(indices.end(), {first, first + n - 1, first + n});
   }
   return *this;
+}
+
+std::vector<MeshBuilder> MeshBuilder::Tiles(float side) const {
+  struct Tile {
+    MeshBuilder mesh;
+    std::unordered_map<uint32_t, uint32_t> indexHere;
+  };
+  std::map<std::pair<int, int>, Tile> tiles;
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const Vec3 middle =
+        (vertices[indices[i]].position + vertices[indices[i + 1]].position + vertices[indices[i + 2]].position) / 3.0f;
+    Tile& tile = tiles[{static_cast<int>(std::floor(middle.x / side)), static_cast<int>(std::floor(middle.z / side))}];
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      const auto [entry, isNew] = tile.indexHere.try_emplace(indices[corner], tile.mesh.vertices.size());
+      if (isNew) tile.mesh.vertices.push_back(vertices[indices[corner]]);
+      tile.mesh.indices.push_back(entry->second);
+    }
+  }
+  std::vector<MeshBuilder> meshes;
+  meshes.reserve(tiles.size());
+  for (auto& [square, tile] : tiles) meshes.push_back(std::move(tile.mesh));
+  return meshes;
 }
 
 MeshBuilder& MeshBuilder::Append(const MeshBuilder& other, Color tint) {

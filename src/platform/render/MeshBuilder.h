@@ -101,6 +101,9 @@ class MeshBuilder {
   const std::vector<uint32_t>& Indices() const { return indices; }
   bool IsEmpty() const { return indices.empty(); }
   std::shared_ptr<Mesh> Build() const;
+  /// The triangles sorted by their middles into squares of `side` on the ground, a builder for each square that has
+  /// any, so that a large piece of scenery can be left out in parts where it is out of view.
+  std::vector<MeshBuilder> Tiles(float side) const;
 
  private:
   /// Three or four corners; a triangle repeats its last.

@@ -74,6 +74,35 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
   }
 }
 
+TEST(MeshBuilder, TilesSortEachTriangleWholeByItsMiddleAndKeepItsFaceAndColour) {
+  const Color red = Color::Hex(0xFF0000), blue = Color::Hex(0x0000FF);
+  MeshBuilder builder;
+  builder.Paint(red).Box({5, 0, 5}, Vec3(2));
+  // Across the line between two squares, with both of its triangles' middles beyond it.
+  builder.Paint(blue).Quad({9, 0, 1}, {9, 0, 3}, {19, 0, 3}, {19, 0, 1});
+  builder.Paint(red).Box({-5, 0, 25}, Vec3(2));
+  const auto areaOf = [](const MeshBuilder& mesh) {
+    float area = 0;
+    ForEachTriangle(mesh, [&](const MeshBuilder::Vertex& first, Vec3 front) {
+      EXPECT_NE(first.color, Color32(WHITE));
+      area += glm::length(front);
+    });
+    return area;
+  };
+
+  const std::vector<MeshBuilder> tiles = builder.Tiles(10);
+  ASSERT_EQ(tiles.size(), 3u);
+  size_t triangles = 0;
+  float area = 0;
+  for (const MeshBuilder& tile : tiles) {
+    triangles += tile.Indices().size() / 3;
+    area += areaOf(tile);
+  }
+  EXPECT_EQ(triangles, builder.Indices().size() / 3);
+  EXPECT_FLOAT_EQ(area, areaOf(builder));
+  EXPECT_EQ(tiles[2].Vertices().size(), 4u) << "the quad keeps its shared corners";
+}
+
 TEST(MeshBuilder, SharesVerticesOnlyAcrossEdgesGentlerThanTheCrease) {
   EXPECT_EQ(MeshBuilder().Box({}, Vec3(1)).Vertices().size(), 24u);
   EXPECT_EQ(MeshBuilder().Crease(MeshBuilder::SMOOTH).Box({}, Vec3(1)).Vertices().size(), 8u);
