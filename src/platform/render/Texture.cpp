@@ -12,6 +12,19 @@ Texture::Texture(Int2 pixelSize, Color32 fill) : size(pixelSize), pixels(static_
 
 Texture::Texture(Int2 pixelSize, Painter paintLater) : size(pixelSize), painter(std::move(paintLater)) {}
 
+Texture::Texture(Int2 pixelSize, std::shared_ptr<const Texture> below) : size(pixelSize) {
+  const Int2 lowerSize = below->Size();
+  if (lowerSize.x > size.x || lowerSize.y > size.y) throw std::out_of_range("The lower picture does not fit");
+  isHeldByDevice = below->isHeldByDevice;
+  if (below->IsFreed()) {
+    isFreed = true;
+    lower = std::move(below);
+    return;
+  }
+  pixels.assign(static_cast<size_t>(size.x) * size.y, {255, 255, 255, 0});
+  SetRegion({0, 0}, lowerSize, below->Pixels());
+}
+
 std::span<const Color32> Texture::Pixels() const {
   PaintIfDue();
   if (isFreed) throw std::logic_error("The pixels of a static picture are gone once it has been drawn");
@@ -29,6 +42,12 @@ void Texture::SetRegion(Int2 corner, Int2 regionSize, std::span<const Color32> s
   if (std::min({corner.x, corner.y, regionSize.x, regionSize.y}) < 0 || end.x > size.x || end.y > size.y ||
       std::ssize(source) < regionSize.x * regionSize.y) {
     throw std::out_of_range("The region does not fit the picture");
+  }
+  if (isFreed && isHeldByDevice) {
+    Region& region = newRegions.emplace_back(corner, regionSize);
+    region.pixels.assign(source.begin(), source.begin() + regionSize.x * regionSize.y);
+    revision.Advance();
+    return;
   }
   Color32* target = WritablePixels();
   for (int row = 0; row < regionSize.y; ++row) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ class Texture {
   explicit Texture(Int2 pixelSize, Color32 fill = {255, 255, 255, 0});
   /// Costs nothing until its pixels are first needed, which in a run that draws nothing is never.
   Texture(Int2 pixelSize, Painter paintLater);
+  /// Starts as `lower`, which must be no larger, in its lower rows and clear white above. Once `lower` is held by the
+  /// graphics device alone, so is this, and the device makes the copy.
+  Texture(Int2 pixelSize, std::shared_ptr<const Texture> lower);
 
   std::string name;  ///< for the log; most have none
 
@@ -32,6 +36,9 @@ class Texture {
   /// For a picture that nothing reads or changes once it has been drawn: the graphics device then frees the pixels as
   /// soon as it holds its own copy. Reading or changing them after that throws.
   bool isStatic = false;
+  /// For a picture that nothing reads once it has been drawn, and that then changes only by `SetRegion`: the graphics
+  /// device frees the pixels as soon as it holds its own copy, and afterwards takes each region as it is set.
+  bool isHeldByDevice = false;
 
   Int2 Size() const { return size; }
   std::span<const Color32> Pixels() const;
@@ -54,6 +61,17 @@ class Texture {
   const Revision& GetRevision() const { return revision; }
   /// The rows [first, end) that have changed since the last call.
   std::pair<int, int> TakeChangedRows() const { return std::exchange(changedRows, {size.y, 0}); }
+  /// Whether the pixels are gone, and only the device's copy shows the picture.
+  bool IsFreed() const { return isFreed; }
+  /// Once the pixels are freed: the picture to copy into the lower rows first, if any.
+  const std::shared_ptr<const Texture>& Lower() const { return lower; }
+  void DropLower() const { lower.reset(); }
+  struct Region {
+    Int2 corner, size;
+    std::vector<Color32> pixels;
+  };
+  /// Once the pixels are freed: the regions set since the last call, oldest first.
+  std::vector<Region> TakeNewRegions() const { return std::exchange(newRegions, {}); }
 
  private:
   void PaintIfDue() const;
@@ -65,6 +83,8 @@ class Texture {
   mutable std::vector<Color32> pixels;
   mutable Painter painter;
   mutable bool isFreed = false;
+  mutable std::shared_ptr<const Texture> lower;
+  mutable std::vector<Region> newRegions;
   mutable std::pair<int, int> changedRows{0, size.y};
   Revision revision;
 };

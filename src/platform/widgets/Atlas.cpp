@@ -11,7 +11,7 @@ namespace sky {
 namespace {
 
 // Rows at first, and then at each growth. Few screens fill more, so it grows only as far as it is filled: a row is 8 kB
-// here and again on the graphics device.
+// on the graphics device, which alone holds the pictures once they are drawn.
 constexpr int FIRST_HEIGHT = 512;
 constexpr int GROWTH = 256;
 // Pixels. Anything shown larger is stretched.
@@ -84,7 +84,10 @@ TextureRegion Atlas::Store(const Bitmap& bitmap) {
     found = Int2(0);
   }
   const Int2 corner = *found;
-  if (!texture) texture = std::make_shared<Texture>(Int2(SIDE, FIRST_HEIGHT));
+  if (!texture) {
+    texture = std::make_shared<Texture>(Int2(SIDE, FIRST_HEIGHT));
+    texture->isHeldByDevice = true;
+  }
   while (corner.y + padded.y > texture->Size().y) Grow();
   Take(corner, padded);
   texture->SetRegion(corner, padded, pixels);
@@ -131,8 +134,7 @@ void Atlas::Take(Int2 corner, Int2 size) {
 
 void Atlas::Grow() {
   const Int2 size = texture->Size();
-  auto taller = std::make_shared<Texture>(Int2(size.x, std::min(size.y + GROWTH, SIDE)));
-  taller->SetRegion({0, 0}, size, texture->Pixels());
+  auto taller = std::make_shared<Texture>(Int2(size.x, std::min(size.y + GROWTH, SIDE)), texture);
   // Entries keep their pixels, which are a smaller share of the taller texture.
   const float shrink = static_cast<float>(size.y) / taller->Size().y;
   for (auto* entries : {&glyphs, &sprites}) {

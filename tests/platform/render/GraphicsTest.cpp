@@ -168,6 +168,32 @@ TEST_F(Drawing, TheOverlayIsClippedAndFollowsChangesToItsTexture) {
   EXPECT_EQ(screen.At(30, 2), Color32(BLACK));
 }
 
+TEST_F(Drawing, APictureThatTheDeviceHoldsTakesNewRegionsAndGrowsThere) {
+  const auto first = std::make_shared<Texture>(Int2(4, 4), RED);
+  first->isHeldByDevice = true;
+  std::shared_ptr<Texture> shown = first;
+  DrawList2D::OnFill().Subscribe([&](DrawList2D& list) {
+    list.SetClip(Rect{{0, 0}, {20, 90}});
+    list.AddRect(shown, {{0, 0}, {40, 80}}, WHITE);
+  });
+  EXPECT_EQ(Graphics::CaptureScreen().At(10, 50), Color32(RED));
+  EXPECT_THROW(first->Pixels(), std::logic_error);
+
+  first->SetRegion({0, 0}, {4, 1}, std::vector<Color32>(4, BLUE));
+  EXPECT_EQ(Graphics::CaptureScreen().At(10, 4), Color32(BLUE));
+
+  // Twice as tall: the old picture below, copied on the device, and a new row on top.
+  shown = std::make_shared<Texture>(Int2(4, 8), first);
+  shown->SetRegion({0, 7}, {4, 1}, std::vector<Color32>(4, GREEN));
+  const Texture screen = Graphics::CaptureScreen();
+  for (const auto& [y, color] : {std::pair(4, BLUE), {25, RED}, {55, BLACK}, {75, GREEN}}) {
+    EXPECT_EQ(screen.At(10, y), Color32(color)) << y;
+    EXPECT_EQ(screen.At(30, y), Color32(BLACK)) << y;
+  }
+  EXPECT_TRUE(shown->IsFreed());
+  EXPECT_FALSE(shown->Lower());
+}
+
 TEST_F(Drawing, AModelPictureIsACutOutMadeWhenFirstShownAndWakesNothing) {
   struct Alarm : Component {
     void Awake() override { ADD_FAILURE() << "the model woke"; }

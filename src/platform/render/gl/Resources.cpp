@@ -2,8 +2,11 @@
 
 #include <glm/gtc/packing.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -123,21 +126,62 @@ void Resources::Bind(const Texture& texture) {
   texture.Paint();
   const auto [entry, isNew] = textures.try_emplace(texture.GetRevision().Number().get());
   TextureCopy& copy = entry->second;
+  // The copy of the lower picture is made on the device, from the device's own.
+  const std::shared_ptr<const Texture> lower = isNew ? texture.Lower() : nullptr;
+  if (lower) Bind(*lower);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (!copy.CatchUp(texture.GetRevision())) return;
 
-  const Color32* pixels = texture.Pixels().data();
   const Int2 size = texture.Size();
-  const auto [first, end] = texture.TakeChangedRows();
-  if (!isNew && first < end && end - first < size.y) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels + first * size.x);
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  if (lower) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     SetSampling(texture);
+    CopyInto(copy.name, size, textures.at(lower->GetRevision().Number().get()).name, lower->Size());
+    texture.DropLower();
+  } else if (texture.IsFreed()) {
+    if (isNew) throw std::logic_error("A picture that the device alone held cannot be drawn by another");
+  } else {
+    const Color32* pixels = texture.Pixels().data();
+    const auto [first, end] = texture.TakeChangedRows();
+    if (!isNew && first < end && end - first < size.y) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels + first * size.x);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+      SetSampling(texture);
+    }
+  }
+  for (const Texture::Region& region : texture.TakeNewRegions()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.corner.x, region.corner.y, region.size.x, region.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, region.pixels.data());
   }
   if (texture.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  if (texture.isStatic) texture.FreePixels();
+  if (texture.isStatic || texture.isHeldByDevice) texture.FreePixels();
+}
+
+void Resources::CopyInto(GLuint target, Int2 size, GLuint source, Int2 sourceSize) {
+  // Whatever pass is under way is left as it was.
+  GLint drawing = 0, reading = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  std::array<GLfloat, 4> clearColor{};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor.data());
+  const bool isClipped = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, copying);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  glClearColor(1, 1, 1, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+  glBindTexture(GL_TEXTURE_2D, target);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(size.x, sourceSize.x), std::min(size.y, sourceSize.y));
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  SetEnabled(GL_SCISSOR_TEST, isClipped);
 }
 
 void Resources::SetSampling(const Texture& texture) const {

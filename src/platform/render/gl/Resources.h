@@ -72,9 +72,12 @@ class Resources {
   template <class VertexType>
   static void Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage);
   void SetSampling(const Texture& texture) const;
+  /// Clears `target`, copies `source` into its lower rows, and leaves `target` bound.
+  void CopyInto(GLuint target, Int2 size, GLuint source, Int2 sourceSize);
 
   Quality quality;
   FrameCost::Part tally;
+  FramebufferName copying;
   // A copy's weak pointer keeps its key's address from being used again.
   std::unordered_map<const uint32_t*, MeshCopy> meshes;
   std::unordered_map<const uint32_t*, TextureCopy> textures;
