@@ -37,7 +37,7 @@ flat VARYING vec3 glow;
 
 #ifdef VERTEX
 uniform mat4 toWorld, normalToWorld;
-uniform vec4 tint, emissive, uvShiftAndGloss;
+uniform vec4 tint, emissive, uvShiftLitAndGloss;
 
 void main() {
   vec4 world = toWorld * vec4(position, 1.0);
@@ -48,23 +48,25 @@ void main() {
 #if TWO_SIDED
   n = faceforward(n, world.xyz - eye.xyz, n);
 #endif
-#if LIT
-  float facing = dot(n, sun.xyz);
-  // The shade is a little lighter towards the sun, so that shaded walls still differ from each other.
-  vec3 shade = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * facing);
-  // A fill light from the eye keeps what stands against the sun colourful. It spares the ground.
-  shade += 0.2 * max(dot(n.xz, normalize(eye.xyz - world.xyz).xz), 0.0) * (1.0 - max(facing, 0.0));
-  vec3 direct = albedo.rgb * sunLight.rgb * max(facing * (1.5 - 0.5 * abs(facing)), 0.0);
-  baseColor.rgb *= shade;
+  // Lit or not is a uniform, not a variant: it changes only the work at the vertices, and each variant costs the
+  // driver about a megabyte.
+  if (uvShiftLitAndGloss.z > 0.0) {
+    float facing = dot(n, sun.xyz);
+    // The shade is a little lighter towards the sun, so that shaded walls still differ from each other.
+    vec3 shade = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * facing);
+    // A fill light from the eye keeps what stands against the sun colourful. It spares the ground.
+    shade += 0.2 * max(dot(n.xz, normalize(eye.xyz - world.xyz).xz), 0.0) * (1.0 - max(facing, 0.0));
+    vec3 direct = albedo.rgb * sunLight.rgb * max(facing * (1.5 - 0.5 * abs(facing)), 0.0);
+    baseColor.rgb *= shade;
 #if SHADOWED
-  sunColor = direct;
-  shadowPoint = (worldToShadow * vec4(world.xyz + n * sun.w * 1.2, 1.0)).xyz;
+    sunColor = direct;
+    shadowPoint = (worldToShadow * vec4(world.xyz + n * sun.w * 1.2, 1.0)).xyz;
 #else
-  baseColor.rgb += direct;
+    baseColor.rgb += direct;
 #endif
-#endif
+  }
 #if TEXTURED
-  texturePoint = uv + uvShiftAndGloss.xy;
+  texturePoint = uv + uvShiftLitAndGloss.xy;
 #endif
 #if TEXTURED && EMISSIVE
   glow = emissive.rgb;
@@ -74,7 +76,7 @@ void main() {
 #if GLOSSY
   surfaceNormal = n;
   fromEye = world.xyz - eye.xyz;
-  gloss = uvShiftAndGloss.z;
+  gloss = uvShiftLitAndGloss.w;
 #endif
 }
 #else
@@ -155,7 +157,7 @@ MeshPass::Variant::Variant(std::string_view defines)
       normalToWorld(program.Uniform("normalToWorld")),
       tint(program.Uniform("tint")),
       emissive(program.Uniform("emissive")),
-      uvShiftAndGloss(program.Uniform("uvShiftAndGloss")) {}
+      uvShiftLitAndGloss(program.Uniform("uvShiftLitAndGloss")) {}
 
 MeshPass::MeshPass(Resources& deviceResources, const Quality& deviceQuality)
     : resources(deviceResources), quality(deviceQuality), caster(CASTER_SHADER) {
@@ -210,7 +212,7 @@ void MeshPass::Draw(std::span<const DrawItem> items) {
     SetUniform(variant.normalToWorld, NormalMatrix(item.toWorld));
     SetUniform(variant.tint, material.color);
     SetUniform(variant.emissive, material.emissive);
-    SetUniform(variant.uvShiftAndGloss, Vec4(uvShift, material.gloss, 0));
+    SetUniform(variant.uvShiftLitAndGloss, Vec4(uvShift, material.isUnlit ? 0 : 1, material.gloss));
     resources.Draw(*item.mesh);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -220,7 +222,6 @@ const MeshPass::Variant& MeshPass::VariantFor(const DrawItem& item) {
   const Material& material = *item.material;
   const bool isLit = !material.isUnlit;
   const std::pair<const char*, bool> features[] = {
-      {"LIT", isLit},
       {"SHADOWED", isLit && item.mayBeShadowed},
       {"TEXTURED", material.texture != nullptr},
       {"EMISSIVE", material.texture && material.emissive != BLACK},

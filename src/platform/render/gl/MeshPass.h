@@ -25,7 +25,7 @@ class MeshPass {
     explicit Variant(std::string_view defines);
 
     Program program;
-    GLint toWorld, normalToWorld, tint, emissive, uvShiftAndGloss;
+    GLint toWorld, normalToWorld, tint, emissive, uvShiftLitAndGloss;
   };
 
   const Variant& VariantFor(const DrawItem& item);
