@@ -48,23 +48,22 @@ void main() {
 #if TWO_SIDED
   n = faceforward(n, world.xyz - eye.xyz, n);
 #endif
-  // Lit or not is a uniform, not a variant: it changes only the work at the vertices, and each variant costs the
-  // driver about a megabyte.
-  if (uvShiftLitAndGloss.z > 0.0) {
-    float facing = dot(n, sun.xyz);
-    // The shade is a little lighter towards the sun, so that shaded walls still differ from each other.
-    vec3 shade = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * facing);
-    // A fill light from the eye keeps what stands against the sun colourful. It spares the ground.
-    shade += 0.2 * max(dot(n.xz, normalize(eye.xyz - world.xyz).xz), 0.0) * (1.0 - max(facing, 0.0));
-    vec3 direct = albedo.rgb * sunLight.rgb * max(facing * (1.5 - 0.5 * abs(facing)), 0.0);
-    baseColor.rgb *= shade;
+  // Lit or not is a uniform, not a variant: each variant costs the driver about a megabyte. Both are worked out, as a
+  // branch would cost every vertex more than the light does.
+  float isLit = uvShiftLitAndGloss.z;
+  float facing = dot(n, sun.xyz);
+  // The shade is a little lighter towards the sun, so that shaded walls still differ from each other.
+  vec3 shade = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * facing);
+  // A fill light from the eye keeps what stands against the sun colourful. It spares the ground.
+  shade += 0.2 * max(dot(n.xz, normalize(eye.xyz - world.xyz).xz), 0.0) * (1.0 - max(facing, 0.0));
+  vec3 direct = albedo.rgb * sunLight.rgb * max(facing * (1.5 - 0.5 * abs(facing)), 0.0) * isLit;
+  baseColor.rgb *= mix(vec3(1.0), shade, isLit);
 #if SHADOWED
-    sunColor = direct;
-    shadowPoint = (worldToShadow * vec4(world.xyz + n * sun.w * 1.2, 1.0)).xyz;
+  sunColor = direct;
+  shadowPoint = (worldToShadow * vec4(world.xyz + n * sun.w * 1.2, 1.0)).xyz;
 #else
-    baseColor.rgb += direct;
+  baseColor.rgb += direct;
 #endif
-  }
 #if TEXTURED
   texturePoint = uv + uvShiftLitAndGloss.xy;
 #endif
