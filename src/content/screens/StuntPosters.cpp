@@ -1,8 +1,11 @@
 #include "content/screens/StuntPosters.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "content/screens/kit/Painter.h"
 #include "content/screens/kit/Theme.h"
@@ -217,7 +220,11 @@ void PaintCoins(Painter& painter) {
   }
 }
 
-std::shared_ptr<Texture> Paint(const Poster& poster) {
+/// A painting kept small until it is shown: runs of one colour, row after row from the bottom. The posters are flat
+/// shapes, and take a fourteenth of the room of their pixels this way.
+using Runs = std::vector<std::pair<Color32, uint32_t>>;
+
+Runs Paint(const Poster& poster) {
   Painter painter(SIZE, PIXELS);
   Random random(poster.zenith);
   PaintSky(painter, poster, random);
@@ -226,9 +233,31 @@ std::shared_ptr<Texture> Paint(const Poster& poster) {
   PaintRamp(painter, {1940, 350}, {1720, 350}, {1500, 470});
   PaintCoins(painter);
   PaintCar(painter, poster);
-  auto texture = std::make_shared<Texture>(PIXELS);
-  texture->SetRegion({0, 0}, PIXELS, painter.Finish().pixels);
-  return texture;
+  Runs runs;
+  for (const Color32 pixel : painter.Finish().pixels) {
+    if (runs.empty() || runs.back().first != pixel) runs.emplace_back(pixel, 0);
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+/// The pixels are laid out when the poster is first drawn.
+std::shared_ptr<Texture> Unpack(const Runs& runs) {
+  return std::make_shared<Texture>(PIXELS, [runs](Texture& texture) {
+    std::vector<Color32> row;
+    row.reserve(PIXELS.x);
+    int y = 0;
+    for (auto [color, count] : runs) {
+      while (count > 0) {
+        const uint32_t taken = std::min(count, static_cast<uint32_t>(PIXELS.x - std::ssize(row)));
+        row.insert(row.end(), taken, color);
+        count -= taken;
+        if (std::ssize(row) < PIXELS.x) continue;
+        texture.SetRegion({0, y++}, {PIXELS.x, 1}, row);
+        row.clear();
+      }
+    }
+  });
 }
 
 }  // namespace
@@ -237,7 +266,7 @@ std::vector<SpritePtr> StuntPosters() {
   /// The poster that is up and the painting of the next one; each is made when it is first drawn.
   struct Turns {
     std::vector<std::weak_ptr<Sprite>> sprites;
-    std::vector<std::shared_future<std::shared_ptr<Texture>>> paintings;
+    std::vector<std::shared_future<Runs>> paintings;
     std::weak_ptr<Sprite> shown;
 
     void Start(size_t index) {
@@ -248,7 +277,7 @@ std::vector<SpritePtr> StuntPosters() {
 
     std::shared_ptr<Texture> Make(size_t index) {
       Start(index);
-      std::shared_ptr<Texture> texture = std::exchange(paintings[index], {}).get();
+      std::shared_ptr<Texture> texture = Unpack(std::exchange(paintings[index], {}).get());
       const SpritePtr before = shown.lock();
       if (before && before != sprites[index].lock()) before->Unload();
       shown = sprites[index];
