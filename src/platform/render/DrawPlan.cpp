@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
-#include <optional>
 #include <tuple>
 
 #include "platform/render/Occlusion.h"
@@ -49,6 +48,8 @@ Mat4 WorldToLocal(const Pose& pose) {
   return glm::translate(glm::mat4_cast(glm::conjugate(pose.rotation)), -pose.position);
 }
 
+float AspectOf(Int2 size) { return static_cast<float>(size.x) / size.y; }
+
 Mat4 SunProjection(const View& view, float radius, float texel) {
   const Quat rotation = LookRotation(-view.sky.SunDirection());
   const Vec3 center = view.eye.position + view.eye.rotation * FORWARD * (view.shadowDistance * SHADOW_LEAD_SHARE);
@@ -61,8 +62,7 @@ Mat4 SunProjection(const View& view, float radius, float texel) {
 }  // namespace
 
 DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
-  const float aspect = static_cast<float>(size.x) / size.y;
-  worldToClip = glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, view.nearClip, view.farClip) *
+  worldToClip = glm::perspectiveLH_NO(glm::radians(view.fieldOfView), AspectOf(size), view.nearClip, view.farClip) *
                 WorldToLocal(view.eye);
   const bool hasShadows = view.shadowDistance > 0;
   if (hasShadows) {
@@ -72,10 +72,6 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
   }
 
   const Frustum seen(worldToClip);
-  std::optional<OcclusionMap> occlusion;
-  if (!view.occluders.empty()) {
-    occlusion.emplace(view.eye, view.fieldOfView, aspect, view.nearClip, view.layerMask, view.occluders);
-  }
   const Frustum sunlit(worldToSunClip);
   // A shadow falls away from the sun, at most through the whole depth of the map.
   const Vec3 shadowSweep = -view.sky.SunDirection() * (2 * SHADOW_REACH);
@@ -91,7 +87,7 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
 
     // Sorting by the nearest point alone would put the ground before everything that stands on it.
     const float distance = (nearest + glm::distance(bounds.Center(), view.eye.position)) / 2;
-    const DrawItem item{mesh, material, toWorld, distance, hasShadows && sunlit.Touches(bounds)};
+    const DrawItem item{mesh, material, toWorld, distance, hasShadows && sunlit.Touches(bounds), bounds};
     const bool isOpaque = material->blend == Blend::Opaque;
     // What casts must be able to throw its shadow onto something in view.
     if (item.mayBeShadowed && isOpaque && renderer->castsShadow && !material->isDecal &&
@@ -99,14 +95,22 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
       DrawItem& caster = casters.emplace_back(item);
       if (renderer->shadowShape && nearest > SHADOW_SHAPE_DISTANCE) caster.mesh = renderer->shadowShape.get();
     }
-    // What is hidden is still cast, as its shadow may fall into view.
-    if (seen.Touches(bounds) && (!occlusion || occlusion->MayShow(bounds)))
-      (isOpaque ? opaque : blended).push_back(item);
+    if (seen.Touches(bounds)) (isOpaque ? opaque : blended).push_back(item);
   }
 
   std::ranges::stable_sort(opaque, {}, &DrawItem::distance);
   std::ranges::stable_sort(blended, {},
                            [](const DrawItem& item) { return std::tuple(!item.material->isDecal, -item.distance); });
+}
+
+void DrawPlan::LeaveOutHidden(const View& view, Int2 size) {
+  if (view.occluders.empty()) return;
+  // What is hidden is still cast, as its shadow may fall into view.
+  const OcclusionMap occlusion(view.eye, view.fieldOfView, AspectOf(size), view.nearClip, view.layerMask,
+                               view.occluders);
+  for (std::vector<DrawItem>* items : {&opaque, &blended}) {
+    std::erase_if(*items, [&](const DrawItem& item) { return !occlusion.MayShow(item.bounds); });
+  }
 }
 
 }  // namespace sky

@@ -14,6 +14,8 @@ namespace {
 
 class Planning : public AppTest {
  protected:
+  static constexpr Int2 SIZE{160, 90};
+
   MeshRenderer& Ball(Vec3 position) {
     GameObject& object = GameObject::Create("Ball");
     object.GetTransform().SetPosition(position);
@@ -23,7 +25,9 @@ class Planning : public AppTest {
   DrawPlan Plan(Sky sky) {
     View view = camera.GetView();
     view.sky = sky;
-    return DrawPlan(view, {160, 90}, 1024);
+    DrawPlan plan(view, SIZE, 1024);
+    plan.LeaveOutHidden(view, SIZE);
+    return plan;
   }
 
   static bool Casts(const DrawPlan& plan, const MeshRenderer& renderer) {

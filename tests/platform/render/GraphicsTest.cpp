@@ -153,6 +153,26 @@ TEST_F(Drawing, SomethingOutOfViewStillCastsItsShadow) {
   EXPECT_EQ(SeenAt({3, 0, 10}), SeenAt({-3, 0, 10}));
 }
 
+TEST_F(Drawing, APicturePaintedInTheMiddleOfAFrameLeavesItItsOwnViewAndShadows) {
+  Spawn<Environment>().sky = {.sunElevation = 0, .sunHeading = 180};
+  Card({0, 0, 10}, 20, {});
+  Card({3, 0, -5}, 1, {});
+  const auto picture = ModelPicture(
+      [](GameObject& model) {
+        AddCard(model.CreateChild("Card", {50, 7, 0}), 3, {.color = GREEN});
+      },
+      {.size = {16, 8}, .yaw = 0, .pitch = 0});
+  DrawList2D::OnFill().Subscribe([&](DrawList2D& list) { list.AddRect(picture, {{0, 0}, {16, 8}}, WHITE); });
+  // The first capture paints the picture, once the frame's shadow map has been drawn.
+  const Texture screen = Graphics::CaptureScreen();
+  const auto seenAt = [&](Vec3 point) {
+    const Int2 pixel = camera.WorldToScreen(point);
+    return screen.At(pixel.x, pixel.y);
+  };
+  EXPECT_LT(seenAt({3, 0, 10}).r + 60, seenAt({-3, 0, 10}).r);
+  EXPECT_EQ(seenAt({-3, 0, 10}), SeenAt({-3, 0, 10}));
+}
+
 TEST_F(Drawing, TheOverlayIsClippedAndFollowsChangesToItsTexture) {
   const auto texture = std::make_shared<Texture>(Int2(4, 4), RED);
   DrawList2D::OnFill().Subscribe([&](DrawList2D& list) {

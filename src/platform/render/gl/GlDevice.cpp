@@ -106,6 +106,7 @@ class Device final : public GraphicsDevice {
   }
 
   Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) override {
+    ++picturesDrawn;
     const Target target(size, quality.samples);
     PhaseMeter uncounted(resources, nullptr, false);
     Draw(target.Framebuffer(), size, view, overlay, uncounted);
@@ -116,17 +117,22 @@ class Device final : public GraphicsDevice {
 
  private:
   void Draw(GLuint framebuffer, Int2 size, const View& view, const DrawList2D& overlay, PhaseMeter& meter) {
-    const DrawPlan plan(view, size, quality.shadowMapSize);
+    DrawPlan plan(view, size, quality.shadowMapSize);
+    meter.End(DrawPhase::Culling);
+    BeginFrame(view, plan);
+    // Sent on its way, so that the shadow map is drawn while the occluders are measured.
+    if (!view.occluders.empty()) glFlush();
+    meter.End(DrawPhase::Shadows);
+
+    plan.LeaveOutHidden(view, size);
+    const int picturesBefore = picturesDrawn;
     PaintPictures(plan, overlay);
     resources.Sweep();
     meter.End(DrawPhase::Culling);
-
-    const FrameBlock frame = DescribeFrame(view, plan);
-    glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BLOCK_BINDING, frameBlock);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
-    glEnable(GL_DEPTH_TEST);
-    if (view.shadowDistance > 0) meshPass.DrawShadows(plan);
-    meter.End(DrawPhase::Shadows);
+    if (picturesDrawn != picturesBefore) {
+      BeginFrame(view, plan);
+      meter.End(DrawPhase::Shadows);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -146,6 +152,15 @@ class Device final : public GraphicsDevice {
     meter.End(DrawPhase::Widgets);
   }
 
+  /// Sets the frame's uniforms and draws its shadow map, as a picture drawn in the meantime takes both over.
+  void BeginFrame(const View& view, const DrawPlan& plan) {
+    const FrameBlock frame = DescribeFrame(view, plan);
+    glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BLOCK_BINDING, frameBlock);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    if (view.shadowDistance > 0) meshPass.DrawShadows(plan);
+  }
+
   std::shared_ptr<GlSurface> surface;  // first, so that the context outlives every GL object
   Quality quality = Quality::Detect();
   Resources resources{quality};
@@ -154,6 +169,7 @@ class Device final : public GraphicsDevice {
   std::optional<SkyPass> skyPass;  // the first frames need none, and should come soon
   BufferName frameBlock;
   std::optional<Target> backBuffer;
+  int picturesDrawn = 0;  ///< which a picture that is painted may add to
 };
 
 }  // namespace
