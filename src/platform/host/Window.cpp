@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace sky {
 namespace {
@@ -16,6 +19,13 @@ void ReturnLargeBlocksToSystem() {
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
+}
+
+/// Mesa's software rasteriser starts a thread for every core, and the frame thread that feeds them then has to share
+/// one of them, which slows every frame. So it is given one thread fewer, unless whoever runs the game chose a number.
+void LeaveACoreForTheFrameThread() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores > 1) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 }
 
 constexpr Int2 SMALLEST_SIZE{320, 240};
@@ -66,6 +76,7 @@ Window::~Window() {
 
 void Window::Create(const WindowOptions& options, uint32_t flags) {
   ReturnLargeBlocksToSystem();
+  LeaveACoreForTheFrameThread();
   // The game is linked to the ES library, which goes with EGL and not with GLX.
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
