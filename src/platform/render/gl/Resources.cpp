@@ -195,9 +195,19 @@ void Resources::SetSampling(const Texture& texture) const {
 }
 
 void Resources::Sweep() {
-  const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
-  std::erase_if(meshes, isOrphan);
-  std::erase_if(textures, isOrphan);
+  std::erase_if(textures, [](const auto& entry) { return entry.second.source.expired(); });
+  // A share of the buckets each time: a bucket that a new copy moves out of is looked at on a later round.
+  constexpr size_t ROUNDS = 8;
+  const size_t buckets = meshes.bucket_count();
+  for (size_t looked = 0; looked < (buckets + ROUNDS - 1) / ROUNDS; ++looked) {
+    const size_t bucket = nextMeshBucket++ % buckets;
+    for (auto entry = meshes.cbegin(bucket); entry != meshes.cend(bucket); ++entry) {
+      if (entry->second.source.expired()) orphans.push_back(entry->first);
+    }
+  }
+  nextMeshBucket %= buckets;
+  for (const uint32_t* orphan : orphans) meshes.erase(orphan);
+  orphans.clear();
 }
 
 }  // namespace sky::gl

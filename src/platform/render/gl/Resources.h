@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
@@ -46,7 +47,8 @@ class Resources {
   /// The draws since the last call.
   FrameCost::Part TakeTally() { return std::exchange(tally, {}); }
   void Bind(const Texture& texture);
-  /// Frees the copies of what no longer exists.
+  /// Frees the copies of what no longer exists: of the pictures at once, and of the meshes within a few calls, as
+  /// looking at every mesh's copy on each frame would cost about a tenth of a millisecond.
   void Sweep();
 
  private:
@@ -81,6 +83,8 @@ class Resources {
   // A copy's weak pointer keeps its key's address from being used again.
   std::unordered_map<const uint32_t*, MeshCopy> meshes;
   std::unordered_map<const uint32_t*, TextureCopy> textures;
+  size_t nextMeshBucket = 0;  ///< where the next sweep of the meshes' copies starts
+  std::vector<const uint32_t*> orphans;
 };
 
 }  // namespace sky::gl
