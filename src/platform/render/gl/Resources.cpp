@@ -195,19 +195,19 @@ void Resources::SetSampling(const Texture& texture) const {
 }
 
 void Resources::Sweep() {
-  std::erase_if(textures, [](const auto& entry) { return entry.second.source.expired(); });
-  // A share of the buckets each time: a bucket that a new copy moves out of is looked at on a later round.
+  const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
+  std::erase_if(textures, isOrphan);
+  // Most frames free no mesh, so a share of the buckets is looked at each time. Once an orphan turns up, every copy
+  // is looked at: meshes mostly go a scene at a time.
   constexpr size_t ROUNDS = 8;
   const size_t buckets = meshes.bucket_count();
-  for (size_t looked = 0; looked < (buckets + ROUNDS - 1) / ROUNDS; ++looked) {
+  bool isOrphanFound = false;
+  for (size_t looked = 0; looked < (buckets + ROUNDS - 1) / ROUNDS && !isOrphanFound; ++looked) {
     const size_t bucket = nextMeshBucket++ % buckets;
-    for (auto entry = meshes.cbegin(bucket); entry != meshes.cend(bucket); ++entry) {
-      if (entry->second.source.expired()) orphans.push_back(entry->first);
-    }
+    isOrphanFound = std::any_of(meshes.cbegin(bucket), meshes.cend(bucket), isOrphan);
   }
   nextMeshBucket %= buckets;
-  for (const uint32_t* orphan : orphans) meshes.erase(orphan);
-  orphans.clear();
+  if (isOrphanFound) std::erase_if(meshes, isOrphan);
 }
 
 }  // namespace sky::gl

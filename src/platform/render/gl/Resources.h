@@ -5,7 +5,6 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
@@ -47,8 +46,9 @@ class Resources {
   /// The draws since the last call.
   FrameCost::Part TakeTally() { return std::exchange(tally, {}); }
   void Bind(const Texture& texture);
-  /// Frees the copies of what no longer exists: of the pictures at once, and of the meshes within a few calls, as
-  /// looking at every mesh's copy on each frame would cost about a tenth of a millisecond.
+  /// Frees the copies of what no longer exists: of the pictures at once, and of the meshes within eight calls, at
+  /// once when many go together, as looking at every mesh's copy on each frame would cost about a tenth of a
+  /// millisecond.
   void Sweep();
 
  private:
@@ -84,7 +84,6 @@ class Resources {
   std::unordered_map<const uint32_t*, MeshCopy> meshes;
   std::unordered_map<const uint32_t*, TextureCopy> textures;
   size_t nextMeshBucket = 0;  ///< where the next sweep of the meshes' copies starts
-  std::vector<const uint32_t*> orphans;
 };
 
 }  // namespace sky::gl
