@@ -1,5 +1,7 @@
 #include "platform/render/Graphics.h"
 
+#include <algorithm>
+
 #include "platform/host/Offscreen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
@@ -23,6 +25,25 @@ MeshRenderer& AddCard(GameObject& object, float halfSize, Material material) {
   mesh->triangles = {0, 1, 2, 0, 2, 3};
   mesh->RecalculateNormals();
   return object.Add<MeshRenderer>(mesh, std::make_shared<Material>(std::move(material)));
+}
+
+/// A card of half size 1 made of `cells` x `cells` squares.
+std::shared_ptr<Mesh> GridCard(int cells) {
+  auto mesh = std::make_shared<Mesh>();
+  for (int row = 0; row <= cells; ++row) {
+    for (int column = 0; column <= cells; ++column) {
+      mesh->positions.emplace_back(Vec2(column, row) * (2.0f / cells) - 1.0f, 0);
+    }
+  }
+  const auto width = static_cast<uint32_t>(cells + 1);
+  for (uint32_t row = 0; row + 1 < width; ++row) {
+    for (uint32_t column = 0; column + 1 < width; ++column) {
+      const uint32_t corner = row * width + column, above = corner + width;
+      mesh->triangles.insert(mesh->triangles.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+    }
+  }
+  mesh->RecalculateNormals();
+  return mesh;
 }
 
 class Drawing : public AppTest {
@@ -151,6 +172,46 @@ TEST_F(Drawing, SomethingOutOfViewStillCastsItsShadow) {
   EXPECT_LT(SeenAt({3, 0, 10}).r + 60, SeenAt({-3, 0, 10}).r);
   caster.castsShadow = false;
   EXPECT_EQ(SeenAt({3, 0, 10}), SeenAt({-3, 0, 10}));
+}
+
+TEST_F(Drawing, TheShadowOfWhatStandsStillIsKeptOnlyWhileItStaysSo) {
+  Spawn<Environment>().sky = {.sunElevation = 0, .sunHeading = 180};
+  Card({0, 0, 10}, 20, {});
+  MeshRenderer& still = Card({3, 0, -5}, 1, {});
+  // The device keeps the shadows of still things apart only where that spares it many triangles.
+  still.mesh = GridCard(40);
+  MeshRenderer& moving = Card({-3, 0, -5}, 1, {});
+  Texture screen = Graphics::CaptureScreen();
+  const auto isShaded = [&](float x) {
+    const auto seenAt = [&](Vec3 point) {
+      const Int2 pixel = camera.WorldToScreen(point);
+      return screen.At(pixel.x, pixel.y);
+    };
+    return seenAt({x, 0, 10}).r + 60 < seenAt({0, 0, 10}).r;
+  };
+  ASSERT_TRUE(isShaded(3) && isShaded(-3));
+  // The first frames draw every shadow; later ones keep those that stand still and add the rest.
+  const Texture first = screen;
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_TRUE(std::ranges::equal(Graphics::CaptureScreen().Pixels(), first.Pixels())) << frame;
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    const float x = frame % 2 ? -8 : -5, before = frame % 2 ? -5 : -8;
+    moving.GetTransform().SetPosition({x, 0, -5});
+    screen = Graphics::CaptureScreen();
+    EXPECT_TRUE(isShaded(3)) << frame;
+    EXPECT_TRUE(isShaded(x)) << frame;
+    EXPECT_FALSE(isShaded(before)) << frame;
+  }
+  still.GetTransform().SetPosition({6, 0, -5});
+  for (int frame = 0; frame < 4; ++frame) {
+    screen = Graphics::CaptureScreen();
+    EXPECT_FALSE(isShaded(3)) << frame;
+    EXPECT_TRUE(isShaded(6)) << frame;
+  }
+  still.castsShadow = false;
+  screen = Graphics::CaptureScreen();
+  EXPECT_FALSE(isShaded(6));
 }
 
 TEST_F(Drawing, APicturePaintedInTheMiddleOfAFrameLeavesItItsOwnViewAndShadows) {

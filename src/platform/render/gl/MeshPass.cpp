@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Time.h"
 
 namespace sky::gl {
 namespace {
+
+/// How many shadow maps are drawn whole before the layer of still casters is let go.
+constexpr int STILL_LAYER_PATIENCE = 30;
+/// The fewest triangles that the layer must spare each map, as copying it costs about as much as casting these.
+constexpr size_t STILL_LAYER_TRIANGLES = 3000;
 
 constexpr std::string_view CASTER_SHADER = R"(
 #ifdef VERTEX
@@ -171,20 +177,82 @@ MeshPass::MeshPass(Resources& deviceResources, const Quality& deviceQuality)
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
 }
 
+bool MeshPass::Cast::operator==(const Cast& other) const {
+  return !mesh.owner_before(other.mesh) && !other.mesh.owner_before(mesh) && revision == other.revision &&
+         toWorld == other.toWorld && isTwoSided == other.isTwoSided;
+}
+
+MeshPass::StillLayer::StillLayer(int size) {
+  glBindTexture(GL_TEXTURE_2D, depth);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
 void MeshPass::DrawShadows(const DrawPlan& plan) {
+  casts.clear();
+  for (const DrawItem& item : plan.casters) {
+    const std::shared_ptr<uint32_t>& revision = item.mesh->GetRevision().Number();
+    casts.push_back({revision, *revision, item.toWorld, item.material->isTwoSided});
+  }
+  // Still is what was cast into the same map the last time: the same mesh, unchanged, in the same place.
+  still.clear();
+  moving.clear();
+  stillCasts.clear();
+  const bool isMapStill = plan.worldToSunClip == lastWorldToSunClip;
+  size_t stillTriangles = 0;
+  for (size_t i = 0; i < casts.size(); ++i) {
+    const bool isStill = isMapStill && std::ranges::find(lastCasts, casts[i]) != lastCasts.end();
+    (isStill ? still : moving).push_back(&plan.casters[i]);
+    if (!isStill) continue;
+    stillCasts.push_back(casts[i]);
+    stillTriangles += plan.casters[i].mesh->IndexCount() / 3;
+  }
+  const bool isLayerFresh =
+      stillLayer && stillLayer->worldToSunClip == plan.worldToSunClip && stillLayer->casts == stillCasts;
+  // The layer is drawn once the same casters have stood still twice running, so that a moving view never pays for it.
+  const bool drawsLayer = !isLayerFresh && stillTriangles >= STILL_LAYER_TRIANGLES && stillCasts == lastStillCasts;
+  const int size = quality.shadowMapSize;
+  if (drawsLayer) {
+    if (!stillLayer) stillLayer.emplace(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillLayer->framebuffer);
+    glViewport(0, 0, size, size);
+    SetBlend(Blend::Opaque);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(plan, still);
+    stillLayer->worldToSunClip = plan.worldToSunClip;
+    stillLayer->casts = stillCasts;
+  }
+
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-  glViewport(0, 0, quality.shadowMapSize, quality.shadowMapSize);
+  glViewport(0, 0, size, size);
   SetBlend(Blend::Opaque);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (isLayerFresh || drawsLayer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillLayer->framebuffer);
+    glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    stillMisses = 0;
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(plan, still);
+    // A layer that has not served for a while gives its memory back.
+    if (stillLayer && ++stillMisses > STILL_LAYER_PATIENCE) stillLayer.reset();
+  }
+  DrawCasters(plan, moving);
+  std::swap(casts, lastCasts);
+  std::swap(stillCasts, lastStillCasts);
+  lastWorldToSunClip = plan.worldToSunClip;
+}
+
+void MeshPass::DrawCasters(const DrawPlan& plan, std::span<const DrawItem* const> items) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(quality.hasWideShadowFilter ? 2 : 1, 4);
-
   caster.Use();
   const GLint toClip = caster.Uniform("toClip");
-  for (const DrawItem& item : plan.casters) {
-    SetCulling(item);
-    SetUniform(toClip, plan.worldToSunClip * item.toWorld);
-    resources.Draw(*item.mesh);
+  for (const DrawItem* item : items) {
+    SetCulling(*item);
+    SetUniform(toClip, plan.worldToSunClip * item->toWorld);
+    resources.Draw(*item->mesh);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -3,7 +3,10 @@
 // Private to this folder.
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/render/DrawPlan.h"
 #include "platform/render/gl/Resources.h"
@@ -28,7 +31,28 @@ class MeshPass {
     GLint toWorld, normalToWorld, tint, emissive, uvShiftLitAndGloss;
   };
 
+  /// A caster as the shadow map sees it: which mesh, in what state, where and from which sides.
+  struct Cast {
+    std::weak_ptr<uint32_t> mesh;
+    uint32_t revision;
+    Mat4 toWorld;
+    bool isTwoSided;
+
+    bool operator==(const Cast& other) const;
+  };
+
+  /// The shadow map of what stays still, kept while the map and those casters stay as they were.
+  struct StillLayer {
+    explicit StillLayer(int size);
+
+    TextureName depth;
+    FramebufferName framebuffer;
+    Mat4 worldToSunClip;
+    std::vector<Cast> casts;  ///< what it holds
+  };
+
   const Variant& VariantFor(const DrawItem& item);
+  void DrawCasters(const DrawPlan& plan, std::span<const DrawItem* const> items);
 
   Resources& resources;
   Quality quality;
@@ -36,6 +60,12 @@ class MeshPass {
   Program caster;
   TextureName shadowMap;
   FramebufferName shadowFramebuffer;
+  std::optional<StillLayer> stillLayer;
+  int stillMisses = 0;  ///< shadow maps drawn whole since the layer last served
+  Mat4 lastWorldToSunClip{0};
+  // Of this shadow map and the last one, in the casters' order; kept to spare the frame new lists.
+  std::vector<Cast> casts, lastCasts, stillCasts, lastStillCasts;
+  std::vector<const DrawItem*> still, moving;
 };
 
 }  // namespace sky::gl
