@@ -190,7 +190,7 @@ TEST_F(Drawing, TheShadowOfWhatStandsStillIsKeptOnlyWhileItStaysSo) {
     return seenAt({x, 0, 10}).r + 60 < seenAt({0, 0, 10}).r;
   };
   ASSERT_TRUE(isShaded(3) && isShaded(-3));
-  // The first frames draw every shadow; later ones keep those that stand still and add the rest.
+  // While nothing moves the map stays as it is; then what stands still is kept apart and the rest drawn over it.
   const Texture first = screen;
   for (int frame = 0; frame < 4; ++frame) {
     EXPECT_TRUE(std::ranges::equal(Graphics::CaptureScreen().Pixels(), first.Pixels())) << frame;

@@ -10,7 +10,7 @@
 namespace sky::gl {
 namespace {
 
-/// How many shadow maps are drawn whole before the layer of still casters is let go.
+/// How many shadow maps are made without the layer of still casters before it is let go.
 constexpr int STILL_LAYER_PATIENCE = 30;
 /// The fewest triangles that the layer must spare each map, as copying it costs about as much as casting these.
 constexpr size_t STILL_LAYER_TRIANGLES = 3000;
@@ -195,11 +195,17 @@ void MeshPass::DrawShadows(const DrawPlan& plan) {
     const std::shared_ptr<uint32_t>& revision = item.mesh->GetRevision().Number();
     casts.push_back({revision, *revision, item.toWorld, item.material->isTwoSided});
   }
+  const bool isMapStill = plan.worldToSunClip == lastWorldToSunClip;
+  // The map drawn last is still this one.
+  if (isMapStill && casts == lastCasts) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    LetLayerGoIfIdle();
+    return;
+  }
   // Still is what was cast into the same map the last time: the same mesh, unchanged, in the same place.
   still.clear();
   moving.clear();
   stillCasts.clear();
-  const bool isMapStill = plan.worldToSunClip == lastWorldToSunClip;
   size_t stillTriangles = 0;
   for (size_t i = 0; i < casts.size(); ++i) {
     const bool isStill = isMapStill && std::ranges::find(lastCasts, casts[i]) != lastCasts.end();
@@ -235,13 +241,17 @@ void MeshPass::DrawShadows(const DrawPlan& plan) {
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(plan, still);
-    // A layer that has not served for a while gives its memory back.
-    if (stillLayer && ++stillMisses > STILL_LAYER_PATIENCE) stillLayer.reset();
+    LetLayerGoIfIdle();
   }
   DrawCasters(plan, moving);
   std::swap(casts, lastCasts);
   std::swap(stillCasts, lastStillCasts);
   lastWorldToSunClip = plan.worldToSunClip;
+}
+
+void MeshPass::LetLayerGoIfIdle() {
+  // A layer that has not served for a while gives its memory back.
+  if (stillLayer && ++stillMisses > STILL_LAYER_PATIENCE) stillLayer.reset();
 }
 
 void MeshPass::DrawCasters(const DrawPlan& plan, std::span<const DrawItem* const> items) {

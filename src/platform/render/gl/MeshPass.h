@@ -53,6 +53,7 @@ class MeshPass {
 
   const Variant& VariantFor(const DrawItem& item);
   void DrawCasters(const DrawPlan& plan, std::span<const DrawItem* const> items);
+  void LetLayerGoIfIdle();
 
   Resources& resources;
   Quality quality;
@@ -61,7 +62,7 @@ class MeshPass {
   TextureName shadowMap;
   FramebufferName shadowFramebuffer;
   std::optional<StillLayer> stillLayer;
-  int stillMisses = 0;  ///< shadow maps drawn whole since the layer last served
+  int stillMisses = 0;  ///< shadow maps made without the layer since it last served
   Mat4 lastWorldToSunClip{0};
   // Of this shadow map and the last one, in the casters' order; kept to spare the frame new lists.
   std::vector<Cast> casts, lastCasts, stillCasts, lastStillCasts;
