@@ -187,6 +187,12 @@ Animator& BuildFigure(GameObject& root, const std::string& name, const Outfit& o
     addJoint(thigh, "shin", side, {0, -0.28f, 0}, SHIN_PART);
   }
   auto& animator = root.Add<Animator>();
+  // Seated, a figure is seen through a car's glass, and its shadow falls through the car's windows onto the car.
+  animator.onStateChanged.Subscribe(&animator, [&root](const std::string& state) {
+    root.Visit([seated = state == "Drive Car"](GameObject& part) {
+      if (auto* renderer = part.Get<MeshRenderer>()) renderer->castsShapeUpClose = seated;
+    });
+  });
   animator.SetController(SharedAsset<AnimatorController>("Animators/Figure", MakeController));
   animator.ApplyPose();
   return animator;

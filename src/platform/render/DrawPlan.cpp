@@ -93,7 +93,9 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
     if (item.mayBeShadowed && isOpaque && renderer->castsShadow && !material->isDecal &&
         seen.SweptTouches(bounds, shadowSweep)) {
       DrawItem& caster = casters.emplace_back(item);
-      if (renderer->shadowShape && nearest > SHADOW_SHAPE_DISTANCE) caster.mesh = renderer->shadowShape.get();
+      if (renderer->shadowShape && (renderer->castsShapeUpClose || nearest > SHADOW_SHAPE_DISTANCE)) {
+        caster.mesh = renderer->shadowShape.get();
+      }
     }
     if (seen.Touches(bounds)) (isOpaque ? opaque : blended).push_back(item);
   }

@@ -17,6 +17,9 @@ class Renderer : public Component {
   /// Cast in place of the shape, in the same place, unless the eye is close: a few triangles for a part whose shadow
   /// shows no more than them. May be shared. Null is the shape itself.
   std::shared_ptr<const Mesh> shadowShape;
+  /// Casts the shadow shape even while the eye is close: for a part that then shows only behind glass, where no fold
+  /// of its own shadow would show either.
+  bool castsShapeUpClose = false;
   float drawDistance = 0;  ///< metres from the camera beyond which it is left out; 0 is no limit
 
   /// The material, which is first copied if anything else holds it.

@@ -41,6 +41,10 @@ TEST_F(ModelsTest, EveryDriverSitsBelowEveryRoofAndStandsUpAgain) {
       animator.SetBool("DriveCar", isDriving);
       RunFrames();
       animator.ApplyPose();
+      // Behind a car's glass the folds of its shadow would not show: a seated figure casts its bulk even up close.
+      for (MeshRenderer* part : figure.GetAllInChildren<MeshRenderer>()) {
+        EXPECT_EQ(part->castsShapeUpClose, isDriving) << part->GetObject().Path();
+      }
       return BoundsOf(figure);
     };
     const Bounds seated = boundsWhen(true);

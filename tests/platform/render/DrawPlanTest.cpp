@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
@@ -75,14 +76,16 @@ TEST_F(Planning, WhatAnOccluderHidesIsNotDrawnAndStillCasts) {
   EXPECT_TRUE(Casts(plan, hidden));
 }
 
-TEST_F(Planning, APartCastsItsShadowShapeFromAfarAndShowsItsOwnMesh) {
+TEST_F(Planning, APartCastsItsShadowShapeFromAfarOrWhenToldAndShowsItsOwnMesh) {
   const auto shape = MeshBuilder().Box({}, Vec3(1)).Build();
-  for (const float distance : {3.0f, 30.0f}) {
+  for (const auto& [distance, upClose, castsShape] :
+       {std::tuple(3.0f, false, false), std::tuple(30.0f, false, true), std::tuple(3.0f, true, true)}) {
     MeshRenderer& ball = Ball({0, 0, distance});
     ball.shadowShape = shape;
+    ball.castsShapeUpClose = upClose;
     const DrawPlan plan = Plan({.sunElevation = 40, .sunHeading = 180});
     ASSERT_EQ(plan.casters.size(), 1u) << distance;
-    EXPECT_EQ(plan.casters[0].mesh, distance > 10 ? shape.get() : ball.mesh.get()) << distance;
+    EXPECT_EQ(plan.casters[0].mesh, castsShape ? shape.get() : ball.mesh.get()) << distance << upClose;
     ASSERT_EQ(plan.opaque.size(), 1u);
     EXPECT_EQ(plan.opaque[0].mesh, ball.mesh.get()) << distance;
     Destroy(ball.GetObject());
