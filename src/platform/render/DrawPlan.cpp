@@ -66,6 +66,7 @@ DrawPlan::DrawPlan(const View& view, Int2 size, int shadowMapSize) {
                 WorldToLocal(view.eye);
   const bool hasShadows = view.shadowDistance > 0;
   if (hasShadows) {
+    towardSun = view.sky.SunDirection();
     const float radius = view.shadowDistance * SHADOW_RADIUS_SHARE;
     shadowTexel = 2 * radius / shadowMapSize;
     worldToSunClip = SunProjection(view, radius, shadowTexel);

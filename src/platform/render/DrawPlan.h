@@ -26,6 +26,7 @@ struct DrawPlan {
 
   Mat4 worldToClip;
   Mat4 worldToSunClip;
+  Vec3 towardSun{0};
   float shadowTexel = 0;  ///< metres
 
   std::vector<DrawItem> casters;

@@ -54,8 +54,8 @@ void Graphics::DrawScreen() {
   if (*isTimingPhases) cost[DrawPhase::Widgets].milliseconds += filling.count();
 }
 
-void Graphics::Prepare(const Mesh& mesh) {
-  if (IsOn()) (*currentDevice)->Prepare(mesh);
+void Graphics::Prepare(const Mesh& mesh, bool isOpaque) {
+  if (IsOn()) (*currentDevice)->Prepare(mesh, isOpaque);
 }
 
 const FrameCost& Graphics::LastFrameCost() { return *lastFrameCost; }

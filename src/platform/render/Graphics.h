@@ -65,8 +65,9 @@ class GraphicsDevice {
   /// and times the phases when `isTimed`.
   virtual void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay, FrameCost& cost, bool isTimed) = 0;
   virtual Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) = 0;
-  /// Makes the device's copy of a mesh ahead of its first draw.
-  virtual void Prepare(const Mesh& mesh) = 0;
+  /// Makes the device's copy of a mesh ahead of its first draw. The triangles of one that is `isOpaque` may be drawn
+  /// in any order.
+  virtual void Prepare(const Mesh& mesh, bool isOpaque) = 0;
 };
 
 namespace Graphics {
@@ -80,8 +81,9 @@ void DrawScreen();
 /// Of the last `DrawScreen`.
 const FrameCost& LastFrameCost();
 /// Has the device copy a mesh ahead of its first draw. A static one then gives up its lists at once, which matters
-/// most for scenery that is seldom or never within its draw distance.
-void Prepare(const Mesh& mesh);
+/// most for scenery that is seldom or never within its draw distance. The triangles of one that is `isOpaque` may be
+/// drawn in any order, which lets the device leave out those that face away.
+void Prepare(const Mesh& mesh, bool isOpaque);
 /// For measuring only: it slows every frame down.
 void SetTimingPhases(bool isTimed);
 

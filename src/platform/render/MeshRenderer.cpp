@@ -16,7 +16,7 @@ Mesh& MeshRenderer::OwnMesh() {
 
 void MeshRenderer::OnEnable() {
   Renderer::OnEnable();
-  if (mesh && mesh->isStatic) Graphics::Prepare(*mesh);
+  if (mesh && mesh->isStatic) Graphics::Prepare(*mesh, material && material->blend == Blend::Opaque);
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -5,6 +5,8 @@
 #include "platform/host/Offscreen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/Environment.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelPicture.h"
 #include "support/AppTest.h"
@@ -297,6 +299,40 @@ TEST_F(Drawing, AModelPictureIsACutOutMadeWhenFirstShownAndWakesNothing) {
   EXPECT_EQ(screen.At(10, 20), Color32(BLUE));
   Graphics::CaptureScreen();
   EXPECT_EQ(builds, 1);
+}
+
+TEST_F(Drawing, WhatSurelyFacesAwayIsLeftOutWithoutChangingAPixel) {
+  Spawn<Environment>().sky = {.sunElevation = 35, .sunHeading = 150};
+  MeshBuilder blocks;
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 6; ++column) blocks.Box({column * 3.0f - 7.5f, 0, 12.0f + row * 3}, Vec3(1.6f));
+  }
+  blocks.Box({0, -1.5f, 20}, {30, 0.5f, 30});
+  const Material plain{};
+  // Its device copy is sorted by facing as it is shown, while the other is drawn as it was built.
+  MeshRenderer& sorted =
+      GameObject::Create("Sorted").Add<MeshRenderer>(blocks.Build(), std::make_shared<Material>(plain));
+  sorted.mesh->isStatic = true;
+  sorted.GetObject().SetActive(false);
+  sorted.GetObject().SetActive(true);
+  MeshRenderer& whole =
+      GameObject::Create("Whole").Add<MeshRenderer>(blocks.Build(), std::make_shared<Material>(plain));
+  const auto draw = [&](MeshRenderer& shown, MeshRenderer& hidden) {
+    shown.SetEnabled(true);
+    hidden.SetEnabled(false);
+    Graphics::DrawScreen();
+    const FrameCost cost = Graphics::LastFrameCost();
+    return std::pair(Graphics::CaptureScreen(), cost);
+  };
+  for (const Vec3& eye : {Vec3(0, 0, 0), Vec3(4, 2.5f, 19), Vec3(-9, 6, 3)}) {
+    camera.GetTransform().SetPosition(eye);
+    const auto [seen, sortedCost] = draw(sorted, whole);
+    const auto [expected, wholeCost] = draw(whole, sorted);
+    EXPECT_TRUE(std::ranges::equal(seen.Pixels(), expected.Pixels())) << eye.x << " " << eye.y << " " << eye.z;
+    EXPECT_LT(sortedCost[DrawPhase::World].triangles * 3, wholeCost[DrawPhase::World].triangles * 2)
+        << eye.x << " " << eye.y << " " << eye.z;
+    EXPECT_LT(sortedCost[DrawPhase::Shadows].triangles * 3, wholeCost[DrawPhase::Shadows].triangles * 2);
+  }
 }
 
 TEST_F(Drawing, CountsWhatTheScreenDrewAndTimesItOnlyOnRequest) {

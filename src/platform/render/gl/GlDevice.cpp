@@ -113,7 +113,7 @@ class Device final : public GraphicsDevice {
     return ReadPicture(target);
   }
 
-  void Prepare(const Mesh& mesh) override { resources.Take(mesh); }
+  void Prepare(const Mesh& mesh, bool isOpaque) override { resources.Take(mesh, isOpaque); }
 
  private:
   void Draw(GLuint framebuffer, Int2 size, const View& view, const DrawList2D& overlay, PhaseMeter& meter) {
@@ -141,12 +141,12 @@ class Device final : public GraphicsDevice {
     glClearColor(backdrop.r * backdrop.a, backdrop.g * backdrop.a, backdrop.b * backdrop.a, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    meshPass.Draw(plan.opaque);
+    meshPass.Draw(plan.opaque, view.eye.position);
     if (!view.background) {
       if (!skyPass) skyPass.emplace(resources);
       skyPass->Draw(view.sky, view.eye.position);
     }
-    meshPass.Draw(plan.blended);
+    meshPass.Draw(plan.blended, view.eye.position);
     meter.End(DrawPhase::World);
     overlayPass.Draw(overlay, size);
     meter.End(DrawPhase::Widgets);

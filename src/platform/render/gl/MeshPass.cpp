@@ -262,12 +262,12 @@ void MeshPass::DrawCasters(const DrawPlan& plan, std::span<const DrawItem* const
   for (const DrawItem* item : items) {
     SetCulling(*item);
     SetUniform(toClip, plan.worldToSunClip * item->toWorld);
-    resources.Draw(*item->mesh);
+    DrawFacing(*item, Vec4(plan.towardSun, 0));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void MeshPass::Draw(std::span<const DrawItem> items) {
+void MeshPass::Draw(std::span<const DrawItem> items, Vec3 eye) {
   glPolygonOffset(-1, -4);
   size_t partTriangles = 0;
   for (const DrawItem& item : items) {
@@ -290,9 +290,21 @@ void MeshPass::Draw(std::span<const DrawItem> items) {
     SetUniform(variant.tint, material.color);
     SetUniform(variant.emissive, material.emissive);
     SetUniform(variant.uvShiftLitAndGloss, Vec4(uvShift, material.isUnlit ? 0 : 1, material.gloss));
-    resources.Draw(*item.mesh);
+    if (material.blend == Blend::Opaque) {
+      DrawFacing(item, Vec4(eye, 1));
+    } else {
+      resources.Draw(*item.mesh);
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::DrawFacing(const DrawItem& item, Vec4 viewer) {
+  if (item.material->isTwoSided) {
+    resources.Draw(*item.mesh);
+  } else {
+    resources.DrawFacing(*item.mesh, glm::inverse(item.toWorld) * viewer);
+  }
 }
 
 const MeshPass::Variant& MeshPass::VariantFor(const DrawItem& item) {

@@ -20,7 +20,8 @@ class MeshPass {
 
   /// Leaves the shadow map's framebuffer bound.
   void DrawShadows(const DrawPlan& plan);
-  void Draw(std::span<const DrawItem> items);
+  /// Seen from `eye`.
+  void Draw(std::span<const DrawItem> items, Vec3 eye);
 
  private:
   /// The surface shader with only the features that an item needs.
@@ -52,6 +53,8 @@ class MeshPass {
   };
 
   const Variant& VariantFor(const DrawItem& item);
+  /// Leaves out what surely faces away from `viewer`, a point or with w = 0 a direction, unless both sides show.
+  void DrawFacing(const DrawItem& item, Vec4 viewer);
   void DrawCasters(const DrawPlan& plan, std::span<const DrawItem* const> items);
   void LetLayerGoIfIdle();
 

@@ -16,6 +16,16 @@ namespace sky::gl {
 namespace {
 
 constexpr GLenum TEXTURE_MAX_ANISOTROPY = 0x84FE;
+/// The fewest triangles for which a mesh's faces are sorted: fewer are drawn whole at the cost of one draw.
+constexpr size_t FACING_SORT_TRIANGLES = 300;
+/// How far a viewer must be behind a face's plane, in metres of the mesh, for the face to be left out; and for a
+/// light, how far its direction must lean behind. Well beyond the rounding of a plane that is found to face an axis.
+constexpr float FACING_MARGIN = 0.1f, FACING_LEAN = 1e-3f;
+/// How far off an axis a face may turn and still count as facing it: at a kilometre the plane is then off by a cm.
+constexpr double FACING_TILT = 1e-5;
+// Classes in the order of their pairs: +x, -x, +z, -z, +y, -y, and the rest.
+constexpr int FACING_AXES[3] = {0, 2, 1};
+constexpr int OTHER_FACES = 6;
 
 // The device keeps one for every vertex of every mesh that it holds: 20 bytes, and 28 with a picture's coordinates.
 struct Vertex {
@@ -40,6 +50,45 @@ void UploadIndices(const std::vector<uint32_t>& triangles, GLenum usage) {
 bool Mentions(GLenum property, std::string_view word) {
   const auto* text = reinterpret_cast<const char*>(glGetString(property));
   return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+/// Sorts the triangles into the classes of `MeshCopy::classStarts`, fills that in and `planes`, and returns the list.
+std::vector<uint32_t> SortByFacing(const Mesh& mesh, std::array<uint32_t, 8>& classStarts, std::vector<float>& planes) {
+  struct Face {
+    int facing;
+    float plane;
+    uint32_t first;
+  };
+  std::vector<Face> faces;
+  faces.reserve(mesh.triangles.size() / 3);
+  for (uint32_t first = 0; first < mesh.triangles.size(); first += 3) {
+    const glm::dvec3 a(mesh.positions[mesh.triangles[first]]);
+    const glm::dvec3 normal = glm::cross(glm::dvec3(mesh.positions[mesh.triangles[first + 1]]) - a,
+                                         glm::dvec3(mesh.positions[mesh.triangles[first + 2]]) - a);
+    const double length = glm::length(normal);
+    Face face{OTHER_FACES, 0, first};
+    for (int pair = 0; pair < 3 && length > 0; ++pair) {
+      const int axis = FACING_AXES[pair];
+      if (length - std::abs(normal[axis]) > FACING_TILT * FACING_TILT / 2 * length) continue;
+      face = {pair * 2 + (normal[axis] > 0 ? 0 : 1), static_cast<float>(a[axis]), first};
+      break;
+    }
+    faces.push_back(face);
+  }
+  std::ranges::stable_sort(faces, [](const Face& a, const Face& b) {
+    return a.facing != b.facing ? a.facing < b.facing : a.facing < OTHER_FACES && a.plane > b.plane;
+  });
+  std::vector<uint32_t> sorted;
+  sorted.reserve(mesh.triangles.size());
+  planes.clear();
+  classStarts.fill(0);
+  for (const Face& face : faces) {
+    sorted.insert(sorted.end(), mesh.triangles.begin() + face.first, mesh.triangles.begin() + face.first + 3);
+    if (face.facing < OTHER_FACES) planes.push_back(face.plane);
+    ++classStarts[face.facing + 1];
+  }
+  for (size_t i = 1; i < classStarts.size(); ++i) classStarts[i] += classStarts[i - 1];
+  return sorted;
 }
 
 template <class T>
@@ -70,23 +119,65 @@ void Resources::Draw(const Mesh& mesh) {
   Count(static_cast<size_t>(copy.indexCount));
 }
 
-void Resources::Take(const Mesh& mesh) {
+void Resources::DrawFacing(const Mesh& mesh, Vec4 viewer) {
+  const MeshCopy& copy = CopyOf(mesh);
+  if (copy.classStarts.back() == 0) {
+    Draw(mesh);
+    return;
+  }
+  const size_t indexSize = copy.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+  uint32_t runStart = 0, runEnd = 0;
+  const auto drawRun = [&] {
+    if (runEnd <= runStart) return;
+    const GLsizei count = static_cast<GLsizei>(3 * (runEnd - runStart));
+    glDrawElements(GL_TRIANGLES, count, copy.indexType,
+                   reinterpret_cast<const void*>(size_t{runStart} * 3 * indexSize));
+    Count(static_cast<size_t>(count));
+  };
+  const auto add = [&](uint32_t from, uint32_t to) {
+    if (to <= from) return;
+    if (from != runEnd) {
+      drawRun();
+      runStart = from;
+    }
+    runEnd = to;
+  };
+  // A face of a plus class faces the viewer where viewer[axis] - plane * w > 0, and one of a minus class where
+  // plane * w - viewer[axis] > 0: with the planes from high to low, a tail of the one and a head of the other.
+  const float margin = viewer.w == 0 ? FACING_LEAN : FACING_MARGIN;
+  for (int pair = 0; pair < 3; ++pair) {
+    const float at = viewer[FACING_AXES[pair]];
+    const uint32_t plus = copy.classStarts[pair * 2], minus = copy.classStarts[pair * 2 + 1],
+                   end = copy.classStarts[pair * 2 + 2];
+    const auto runOf = [&](uint32_t first, uint32_t last, float bound) {
+      const float* planes = copy.planes.data();
+      const auto isAbove = [&](float plane) { return plane * viewer.w > bound; };
+      return first +
+             static_cast<uint32_t>(std::partition_point(planes + first, planes + last, isAbove) - planes - first);
+    };
+    add(runOf(plus, minus, at + margin), runOf(minus, end, at - margin));
+  }
+  add(copy.classStarts[OTHER_FACES], copy.classStarts[OTHER_FACES + 1]);
+  drawRun();
+}
+
+void Resources::Take(const Mesh& mesh, bool mayReorder) {
   if (mesh.positions.empty()) return;
-  CopyOf(mesh);
+  CopyOf(mesh, mayReorder);
   glBindVertexArray(0);
 }
 
-const Resources::MeshCopy& Resources::CopyOf(const Mesh& mesh) {
+const Resources::MeshCopy& Resources::CopyOf(const Mesh& mesh, bool mayReorder) {
   const auto [entry, isNew] = meshes.try_emplace(mesh.GetRevision().Number().get());
   MeshCopy& copy = entry->second;
   glBindVertexArray(copy.layout);
   if (copy.CatchUp(mesh.GetRevision())) {
     if (mesh.uv0.empty()) {
-      Upload<Vertex>(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+      Upload<Vertex>(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW, mayReorder);
       // The shader then reads the attribute's constant, whose coordinates are 0 as the mapped vertices' would be.
       glDisableVertexAttribArray(UV);
     } else {
-      Upload<MappedVertex>(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+      Upload<MappedVertex>(mesh, copy, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW, mayReorder);
       SetAttribute(UV, 2, GL_FLOAT, sizeof(MappedVertex), offsetof(MappedVertex, uv));
     }
     // Marking it static gave its lists to the device, which is handed meshes as constants.
@@ -96,8 +187,15 @@ const Resources::MeshCopy& Resources::CopyOf(const Mesh& mesh) {
 }
 
 template <class VertexType>
-void Resources::Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage) {
+void Resources::Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage, bool mayReorder) {
   copy.indexCount = static_cast<GLsizei>(mesh.triangles.size());
+  copy.classStarts.fill(0);
+  copy.planes.clear();
+  std::vector<uint32_t> sorted;
+  if (mayReorder && mesh.isStatic && mesh.triangles.size() >= 3 * FACING_SORT_TRIANGLES) {
+    sorted = SortByFacing(mesh, copy.classStarts, copy.planes);
+  }
+  const std::vector<uint32_t>& triangles = sorted.empty() ? mesh.triangles : sorted;
   std::vector<VertexType> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     VertexType& vertex = vertices[i];
@@ -112,9 +210,9 @@ void Resources::Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage) {
   copy.indexType =
       vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1} ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   if (copy.indexType == GL_UNSIGNED_SHORT) {
-    UploadIndices<uint16_t>(mesh.triangles, usage);
+    UploadIndices<uint16_t>(triangles, usage);
   } else {
-    UploadIndices<uint32_t>(mesh.triangles, usage);
+    UploadIndices<uint32_t>(triangles, usage);
   }
 
   SetAttribute(POSITION, 3, GL_FLOAT, sizeof(VertexType), offsetof(VertexType, position));

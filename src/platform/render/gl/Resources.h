@@ -2,6 +2,7 @@
 
 // Private to this folder.
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -36,8 +37,13 @@ class Resources {
   explicit Resources(const Quality& deviceQuality) : quality(deviceQuality) {}
 
   void Draw(const Mesh& mesh);
-  /// Makes the copy of a mesh now rather than at its first draw, which for a static one frees its lists at once.
-  void Take(const Mesh& mesh);
+  /// Draws all of a mesh but what surely faces away from `viewer`, given in the mesh's space: a point, or with w = 0
+  /// the direction towards a light as far as the sun. The rasteriser would cull that anyway, after paying for its
+  /// vertices. Left out only where the mesh was taken in any order.
+  void DrawFacing(const Mesh& mesh, Vec4 viewer);
+  /// Makes the copy of a mesh now rather than at its first draw, which for a static one frees its lists at once. The
+  /// triangles of one that `mayReorder` are sorted by the way they face, for `DrawFacing`.
+  void Take(const Mesh& mesh, bool mayReorder);
   /// For draws made elsewhere.
   void Count(size_t indexCount) {
     ++tally.drawCalls;
@@ -64,15 +70,21 @@ class Resources {
     BufferName vertices, indices;
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_INT;
+    /// Set for a static mesh taken in any order, of enough triangles: they come in classes, those facing along +x,
+    /// -x, +z, -z, +y and -y and then the rest, the first six each sorted by their plane's place on that axis from
+    /// high to low. So whatever may face a viewer is a run at the end of each plus class and the start of its minus
+    /// class.
+    std::array<uint32_t, 8> classStarts{};  ///< in triangles
+    std::vector<float> planes;              ///< of the first six classes' triangles, in order
   };
   struct TextureCopy : Copy {
     TextureName name;
   };
 
   /// Bound, and caught up with the mesh.
-  const MeshCopy& CopyOf(const Mesh& mesh);
+  const MeshCopy& CopyOf(const Mesh& mesh, bool mayReorder = false);
   template <class VertexType>
-  static void Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage);
+  static void Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage, bool mayReorder);
   void SetSampling(const Texture& texture) const;
   /// Clears `target`, copies `source` into its lower rows, and leaves `target` bound.
   void CopyInto(GLuint target, Int2 size, GLuint source, Int2 sourceSize);
