@@ -113,8 +113,9 @@ bool Resources::Copy::CatchUp(const Revision& current) {
   return true;
 }
 
-void Resources::Draw(const Mesh& mesh) {
-  const MeshCopy& copy = CopyOf(mesh);
+void Resources::Draw(const Mesh& mesh) { DrawWhole(CopyOf(mesh)); }
+
+void Resources::DrawWhole(const MeshCopy& copy) {
   glDrawElements(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr);
   Count(static_cast<size_t>(copy.indexCount));
 }
@@ -122,7 +123,7 @@ void Resources::Draw(const Mesh& mesh) {
 void Resources::DrawFacing(const Mesh& mesh, Vec4 viewer) {
   const MeshCopy& copy = CopyOf(mesh);
   if (copy.classStarts.back() == 0) {
-    Draw(mesh);
+    DrawWhole(copy);
     return;
   }
   const size_t indexSize = copy.indexType == GL_UNSIGNED_SHORT ? 2 : 4;

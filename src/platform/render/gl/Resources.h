@@ -83,6 +83,8 @@ class Resources {
 
   /// Bound, and caught up with the mesh.
   const MeshCopy& CopyOf(const Mesh& mesh, bool mayReorder = false);
+  /// `copy` is bound.
+  void DrawWhole(const MeshCopy& copy);
   template <class VertexType>
   static void Upload(const Mesh& mesh, MeshCopy& copy, GLenum usage, bool mayReorder);
   void SetSampling(const Texture& texture) const;
