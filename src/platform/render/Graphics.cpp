@@ -1,6 +1,5 @@
 #include "platform/render/Graphics.h"
 
-#include <chrono>
 #include <numeric>
 
 #include "platform/core/App.h"
@@ -43,15 +42,9 @@ int64_t FrameCost::Triangles() const {
 
 void Graphics::DrawScreen() {
   if (!IsOn()) return;
-  using Clock = std::chrono::steady_clock;
-  const auto fillStart = Clock::now();
-  const DrawList2D& widgets = FillOverlay();
-  const std::chrono::duration<double, std::milli> filling = Clock::now() - fillStart;
-
   FrameCost& cost = *lastFrameCost;
   cost = {};
-  (*currentDevice)->DrawScreen(App::Current().facts.screenSize, MainView(), widgets, cost, *isTimingPhases);
-  if (*isTimingPhases) cost[DrawPhase::Widgets].milliseconds += filling.count();
+  (*currentDevice)->DrawScreen(App::Current().facts.screenSize, MainView(), FillOverlay, cost, *isTimingPhases);
 }
 
 void Graphics::Prepare(const Mesh& mesh, bool isOpaque) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -62,8 +63,9 @@ class GraphicsDevice {
   virtual ~GraphicsDevice() = default;
 
   /// Returns once the frame is drawn to its end, or handed to the window. Fills in `cost`, which comes in cleared,
-  /// and times the phases when `isTimed`.
-  virtual void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay, FrameCost& cost, bool isTimed) = 0;
+  /// and times the phases when `isTimed`. `fillOverlay` is called once, while the shadow map is being drawn.
+  virtual void DrawScreen(Int2 size, const View& view, const std::function<const DrawList2D&()>& fillOverlay,
+                          FrameCost& cost, bool isTimed) = 0;
   virtual Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) = 0;
   /// Makes the device's copy of a mesh ahead of its first draw. The triangles of one that is `isOpaque` may be drawn
   /// in any order.

@@ -87,14 +87,15 @@ class Device final : public GraphicsDevice {
     glDisable(GL_DITHER);
   }
 
-  void DrawScreen(Int2 size, const View& view, const DrawList2D& overlay, FrameCost& cost, bool isTimed) override {
+  void DrawScreen(Int2 size, const View& view, const std::function<const DrawList2D&()>& fillOverlay, FrameCost& cost,
+                  bool isTimed) override {
     PhaseMeter meter(resources, &cost, isTimed);
     if (surface->HasScreen() && quality.samples == 0) {
-      Draw(0, size, view, overlay, meter);
+      Draw(0, size, view, fillOverlay, meter);
       surface->Present();
     } else {
       if (!backBuffer || backBuffer->Size() != size) backBuffer.emplace(size, quality.samples);
-      Draw(backBuffer->Framebuffer(), size, view, overlay, meter);
+      Draw(backBuffer->Framebuffer(), size, view, fillOverlay, meter);
       if (surface->HasScreen()) {
         backBuffer->CopyToScreen();
         surface->Present();
@@ -109,23 +110,29 @@ class Device final : public GraphicsDevice {
     ++picturesDrawn;
     const Target target(size, quality.samples);
     PhaseMeter uncounted(resources, nullptr, false);
-    Draw(target.Framebuffer(), size, view, overlay, uncounted);
+    Draw(
+        target.Framebuffer(), size, view, [&overlay]() -> const DrawList2D& { return overlay; }, uncounted);
     return ReadPicture(target);
   }
 
   void Prepare(const Mesh& mesh, bool isOpaque) override { resources.Take(mesh, isOpaque); }
 
  private:
-  void Draw(GLuint framebuffer, Int2 size, const View& view, const DrawList2D& overlay, PhaseMeter& meter) {
+  void Draw(GLuint framebuffer, Int2 size, const View& view, const std::function<const DrawList2D&()>& fillOverlay,
+            PhaseMeter& meter) {
     DrawPlan plan(view, size, quality.shadowMapSize);
     meter.End(DrawPhase::Culling);
     BeginFrame(view, plan);
-    // Sent on its way, so that the shadow map is drawn while the occluders are measured.
-    if (!view.occluders.empty()) glFlush();
+    // Sent on its way, so that the shadow map is drawn while the widgets fill their list and the occluders are
+    // measured.
+    glFlush();
     meter.End(DrawPhase::Shadows);
+    // A picture drawn from here on takes the frame's uniforms and shadow map over.
+    const int picturesBefore = picturesDrawn;
+    const DrawList2D& overlay = fillOverlay();
+    meter.End(DrawPhase::Widgets);
 
     plan.LeaveOutHidden(view, size);
-    const int picturesBefore = picturesDrawn;
     PaintPictures(plan, overlay);
     resources.Sweep();
     meter.End(DrawPhase::Culling);
