@@ -112,7 +112,13 @@ void DrawPlan::LeaveOutHidden(const View& view, Int2 size) {
   const OcclusionMap occlusion(view.eye, view.fieldOfView, AspectOf(size), view.nearClip, view.layerMask,
                                view.occluders);
   for (std::vector<DrawItem>* items : {&opaque, &blended}) {
-    std::erase_if(*items, [&](const DrawItem& item) { return !occlusion.MayShow(item.bounds); });
+    std::erase_if(*items, [&](const DrawItem& item) {
+      if (!occlusion.MayShow(item.bounds)) return true;
+      const std::vector<Bounds>& parts = item.mesh->GetPartBounds();
+      return !parts.empty() && std::ranges::none_of(parts, [&](const Bounds& part) {
+        return occlusion.MayShow(part.Transformed(item.toWorld));
+      });
+    });
   }
 }
 

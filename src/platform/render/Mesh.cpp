@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <array>
+
 namespace sky {
 namespace {
 
@@ -21,12 +23,14 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 void Mesh::MarkChanged() {
   bounds.reset();
+  partBounds.reset();
   freedIndexCount = 0;
   revision.Advance();
 }
 
 void Mesh::FreeLists() {
   GetBounds();
+  GetPartBounds();
   freedIndexCount = IndexCount();
   Free(positions);
   Free(normals);
@@ -50,6 +54,31 @@ const Bounds& Mesh::GetBounds() const {
     for (const Vec3& position : positions) bounds->Include(position);
   }
   return *bounds;
+}
+
+const std::vector<Bounds>& Mesh::GetPartBounds() const {
+  // Columns along x and z: the town's blocks, the widest meshes, stand side by side on the ground.
+  constexpr size_t PARTED_TRIANGLES = 300;
+  constexpr int COLUMNS = 4;
+  if (partBounds) return *partBounds;
+  partBounds.emplace();
+  if (triangles.size() < 3 * PARTED_TRIANGLES) return *partBounds;
+  const Bounds& whole = GetBounds();
+  const Vec3 extent = glm::max(whole.max - whole.min, Vec3(1e-3f));
+  std::array<Bounds, COLUMNS * COLUMNS> columns;
+  for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
+    const Vec3 middle =
+        (positions[triangles[first]] + positions[triangles[first + 1]] + positions[triangles[first + 2]]) / 3.0f;
+    const Int2 column = glm::clamp(Int2(Vec2(middle.x - whole.min.x, middle.z - whole.min.z) /
+                                        Vec2(extent.x, extent.z) * static_cast<float>(COLUMNS)),
+                                   0, COLUMNS - 1);
+    Bounds& part = columns[column.y * COLUMNS + column.x];
+    for (size_t corner = first; corner < first + 3; ++corner) part.Include(positions[triangles[corner]]);
+  }
+  for (const Bounds& part : columns) {
+    if (!part.IsEmpty()) partBounds->push_back(part);
+  }
+  return *partBounds;
 }
 
 void Mesh::RecalculateNormals() {

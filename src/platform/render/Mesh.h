@@ -53,6 +53,10 @@ class Mesh {
   /// Empties it and keeps its memory, for a mesh that is built anew each frame.
   void Clear();
   const Bounds& GetBounds() const;
+  /// For a mesh of many triangles, boxes that hold all of them between them, each round those of one of a few columns
+  /// across the mesh's bounds, so that what hides the parts of a sprawling mesh can be seen to hide all of it. None
+  /// for a smaller mesh. They stay once the lists have been freed.
+  const std::vector<Bounds>& GetPartBounds() const;
   /// Smooth over the triangles that share a vertex. It marks the mesh as changed.
   void RecalculateNormals();
 
@@ -60,6 +64,7 @@ class Mesh {
 
  private:
   mutable std::optional<Bounds> bounds;
+  mutable std::optional<std::vector<Bounds>> partBounds;
   size_t freedIndexCount = 0;
   Revision revision;
 };

@@ -29,7 +29,7 @@ class Occluder : public Component {
 class OcclusionMap {
  public:
   /// Pixels across; the height follows the view's aspect.
-  static constexpr int WIDTH = 160;
+  static constexpr int WIDTH = 240;
 
   OcclusionMap(const Pose& eye, float fieldOfView, float aspect, float nearClip, uint32_t layerMask,
                std::span<Occluder* const> occluders);

@@ -76,6 +76,26 @@ TEST_F(Planning, WhatAnOccluderHidesIsNotDrawnAndStillCasts) {
   EXPECT_TRUE(Casts(plan, hidden));
 }
 
+TEST_F(Planning, ASprawlingMeshIsHiddenWhereTheBoxesRoundItsPartsAre) {
+  // An L of blocks far ahead: a tower at the left and a low wall along the bottom, each behind an occluder of its own,
+  // though the box round the whole L is not. A block more, which pokes out, keeps it in view.
+  GameObject& walls = GameObject::Create("Walls");
+  walls.Add<Occluder>().boxes = {glm::scale(glm::translate(Mat4(1), {-3, 3, 20}), Vec3(2.5f, 8, 1)),
+                                 glm::scale(glm::translate(Mat4(1), {0, 0.25f, 20}), Vec3(8, 2.5f, 1))};
+  for (const bool pokesOut : {false, true}) {
+    MeshBuilder blocks;
+    for (int i = 0; i < 15; ++i) blocks.Box({-6, 0.4f + 0.8f * i, 40}, {2, 0.8f, 2});
+    for (int i = 0; i < 12; ++i) blocks.Box({-5.5f + i, 1, 40}, {1, 2, 2});
+    if (pokesOut) blocks.Box({5.5f, 8, 40}, Vec3(1));
+    GameObject& object = GameObject::Create("L");
+    const MeshRenderer& l = object.Add<MeshRenderer>(blocks.Build(), std::make_shared<Material>());
+    ASSERT_GT(l.mesh->GetPartBounds().size(), 1u);
+    EXPECT_EQ(Plan({.sunElevation = 15, .sunHeading = 180}).opaque.size(), pokesOut ? 1u : 0u) << pokesOut;
+    Destroy(object);
+    RunFrames();
+  }
+}
+
 TEST_F(Planning, APartCastsItsShadowShapeFromAfarOrWhenToldAndShowsItsOwnMesh) {
   const auto shape = MeshBuilder().Box({}, Vec3(1)).Build();
   for (const auto& [distance, upClose, castsShape] :
