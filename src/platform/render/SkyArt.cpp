@@ -107,10 +107,8 @@ Texture Tile() {
 }  // namespace
 
 Mesh Dome() {
-  return Sheet(32, 20, [](Vec2 at) {
-    // A fifth of the rings is enough for the plain haze below the horizon.
-    const float rise = at.y < 0.2f ? at.y / 0.2f - 1 : (at.y - 0.2f) / 0.8f;
-    const float elevation = PI / 2 * std::copysign(std::pow(std::abs(rise), 1.7f), rise);
+  return Sheet(32, 16, [](Vec2 at) {
+    const float elevation = PI / 2 * std::pow(at.y, 1.7f);
     return Heading(at.x) * std::cos(elevation) + UP * std::sin(elevation);
   });
 }

@@ -6,7 +6,8 @@
 /// The shapes and pictures that every sky is drawn from. They hold no colour: the `Sky` gives that.
 namespace sky::SkyArt {
 
-/// A unit sphere, with its rings closest where the colour changes fastest: just above the horizon.
+/// The upper half of a unit sphere, with its rings closest where the colour changes fastest: just above the horizon.
+/// Below it the sky is the plain haze, which a view is cleared to.
 Mesh Dome();
 /// A flat disc that reaches the horizon, with its rings closest at the centre.
 Mesh FloorDisc();

@@ -144,6 +144,7 @@ class Device final : public GraphicsDevice {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     SetBlend(Blend::Opaque);
+    // The sky's dome stops at the horizon, where it would go on in this colour.
     const Color backdrop = view.background.value_or(view.sky.horizon);
     glClearColor(backdrop.r * backdrop.a, backdrop.g * backdrop.a, backdrop.b * backdrop.a, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
