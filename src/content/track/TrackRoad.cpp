@@ -1,12 +1,15 @@
 #include "content/track/TrackRoad.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "content/models/ModelKit.h"
 #include "content/track/TrackModels.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/Occlusion.h"
 #include "platform/render/Renderer.h"
 
 namespace sky {
@@ -39,6 +42,21 @@ constexpr int FLAG_SPACING = 24;
 
 /// A twisted road is cut into this many strips, so that its facets are too small to feel.
 constexpr int TWIST_STRIPS = 8;
+
+// The boxes that hide what lies behind the road keep within its slab, as it is drawn from near and from afar: from
+// metres under its surface and in from its edges, along stretches where the surface strays from a straight line by at
+// most so many metres.
+constexpr struct {
+  float top = 0.6f;
+  float bottom = 1.1f;
+  float inset = 0.5f;
+  float rise = 0.15f;  ///< up or down
+  float sway = 0.2f;   ///< to either side
+  float bend = 0.1f;   ///< radians, so that its ends lean little against the road's
+  float end = 0.1f;    ///< metres short of either end, where the road may end
+  float roll = 0.1f;   ///< radians times half the road's width in metres
+  int longest = 16;    ///< samples
+} HIDER;
 
 /// A run of road, by the indices of its first and last samples.
 struct Stretch {
@@ -138,6 +156,11 @@ std::vector<int> RingIndices(std::span<const TrackSample> samples, Stretch stret
   return indices;
 }
 
+/// The rings of a stretch of slab, by the indices of their samples: near by, for its stripes, or plain from afar.
+std::vector<int> SlabRings(std::span<const TrackSample> samples, Stretch stretch, bool isNear) {
+  return RingIndices(samples, stretch, isNear ? STRIPE : FAR_RING * 2, isNear ? 0.03f : 0.1f);
+}
+
 bool StartsRoad(std::span<const TrackSample> samples, int index) { return index == 0 || !samples[index - 1].isRoad; }
 bool EndsRoad(std::span<const TrackSample> samples, int index) {
   return index == std::ssize(samples) - 1 || !samples[index].isRoad;
@@ -153,7 +176,7 @@ void ModelSlabEnd(MeshBuilder& mesh, const TrackSample& sample, const TrackPalet
 
 void ModelSlab(MeshBuilder& mesh, const TrackPath& path, const TrackPalette& palette, Stretch stretch, bool isNear) {
   const std::vector<TrackSample>& samples = path.Samples();
-  const std::vector<int> indices = RingIndices(samples, stretch, isNear ? STRIPE : FAR_RING * 2, isNear ? 0.03f : 0.1f);
+  const std::vector<int> indices = SlabRings(samples, stretch, isNear);
   const int marks = isNear ? std::max(MarksASide(samples[stretch.first]), MarksASide(samples[stretch.last])) : 0;
   std::vector<std::vector<Vec3>> rings;
   for (const int index : indices) {
@@ -299,6 +322,64 @@ void AddRoadCollider(GameObject& object, std::span<const TrackSample> samples, S
   object.Add<MeshCollider>(std::move(vertices), std::move(triangles));
 }
 
+/// A box along the road between two samples, inside its slab as each of the lists of rings draws it, if there is one.
+std::optional<Mat4> HiderBetween(std::span<const TrackSample> samples, std::span<const std::vector<int>> ringLists,
+                                 int first, int last) {
+  const TrackSample& from = samples[first];
+  const TrackSample& to = samples[last];
+  const Vec3 bend = Bend(from, to);
+  if (std::max(bend.x, bend.y) > HIDER.bend) return std::nullopt;
+  const Quat rotation = glm::slerp(from.pose.rotation, to.pose.rotation, 0.5f);
+  const Vec3 along = glm::normalize(to.pose.position - from.pose.position);
+  float halfWidth = std::numeric_limits<float>::max();
+  const auto strays = [&](Vec3 surface) {
+    const Vec3 offset = surface - from.pose.position;
+    const Vec3 off = offset - along * glm::dot(offset, along);
+    return std::abs(glm::dot(off, rotation * UP)) > HIDER.rise ||
+           std::abs(glm::dot(off, rotation * RIGHT)) > HIDER.sway;
+  };
+  for (const std::vector<int>& rings : ringLists) {
+    // The surface runs straight from one ring to the next.
+    for (auto ring = std::ranges::upper_bound(rings, first) - 1; ring + 1 < rings.end() && *ring < last; ++ring) {
+      const TrackSample& start = samples[*ring];
+      const TrackSample& end = samples[*(ring + 1)];
+      for (int i = std::max(*ring, first); i <= std::min(*(ring + 1), last); ++i) {
+        const float share = static_cast<float>(i - *ring) / static_cast<float>(*(ring + 1) - *ring);
+        const float roll = 2 * std::abs((glm::conjugate(rotation) * samples[i].pose.rotation).z);
+        halfWidth = std::min({halfWidth, start.halfWidth, end.halfWidth});
+        if (strays(glm::mix(start.pose.position, end.pose.position, share)) ||
+            roll * samples[i].halfWidth > HIDER.roll) {
+          return std::nullopt;
+        }
+      }
+    }
+  }
+  if (halfWidth <= HIDER.inset) return std::nullopt;
+  const Vec3 middle = (from.pose.position + to.pose.position) * 0.5f - rotation * UP * ((HIDER.top + HIDER.bottom) / 2);
+  const Vec3 size(2 * (halfWidth - HIDER.inset), HIDER.bottom - HIDER.top,
+                  glm::distance(from.pose.position, to.pose.position) - 2 * HIDER.end);
+  return glm::scale(glm::translate(Mat4(1), middle) * glm::mat4_cast(rotation), size);
+}
+
+/// Boxes within the slab, each as long as it can be, which hide whatever lies wholly behind the road.
+void AddRoadOccluder(GameObject& object, std::span<const TrackSample> samples, Stretch stretch) {
+  const std::vector<int> ringLists[] = {SlabRings(samples, stretch, true), SlabRings(samples, stretch, false)};
+  std::vector<Mat4> boxes;
+  for (int first = stretch.first; first < stretch.last;) {
+    std::optional<Mat4> box = HiderBetween(samples, ringLists, first, first + 1);
+    int last = first + 1;
+    while (box && last < stretch.last && last - first < HIDER.longest) {
+      std::optional<Mat4> longer = HiderBetween(samples, ringLists, first, last + 1);
+      if (!longer) break;
+      box = longer;
+      ++last;
+    }
+    if (box) boxes.push_back(*box);
+    first = last;
+  }
+  if (!boxes.empty()) object.Add<Occluder>().boxes = std::move(boxes);
+}
+
 /// The runs of road between two samples, cut at every gap and at every multiple of `CHUNK`.
 std::vector<Stretch> Chunks(std::span<const TrackSample> samples, Stretch within) {
   std::vector<Stretch> chunks;
@@ -349,6 +430,7 @@ void AddTrackRoad(GameObject& parent, const TrackPath& path, const TrackPalette&
     GameObject& object = road.CreateChild("Chunk");
     object.Add<RoadRenderer>(shared, palette, chunk);
     AddRoadCollider(object, path.Samples(), chunk);
+    AddRoadOccluder(object, path.Samples(), chunk);
   }
 }
 
