@@ -59,6 +59,7 @@ void App::Frame(float realSeconds) {
 
   Scheduler::Current().TickEndOfFrame();
   lifecycle.RemoveDoomed();
+  if (Scenes::HasRequests()) Run(Phase::Show);
   Scenes::CarryOutRequests();
   lifecycle.RemoveDoomed();
 }

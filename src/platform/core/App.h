@@ -45,6 +45,7 @@ enum class Phase {
   Layout,
   Audio,
   Draw,
+  Show,  ///< after `Draw`, when what comes next keeps the next frame waiting: scenes that load
   Count,
 };
 

@@ -144,6 +144,8 @@ GameObject* FindObject(std::string_view name) {
   return found;
 }
 
+bool HasRequests() { return !state->requests.empty(); }
+
 void CarryOutRequests() {
   const std::vector<Request> requests = std::exchange(state->requests, {});
   for (const Request& request : requests) CarryOut(request);

@@ -89,6 +89,8 @@ T* FindFirst(bool includeInactive = false) {
 }
 
 // For the frame loop.
+/// Whether loads or unloads wait to be carried out.
+bool HasRequests();
 void CarryOutRequests();
 void DestroyEverything();
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Format.h"
@@ -67,6 +68,7 @@ class Loop {
   void Run() {
     while (!isQuitting) {
       SDL_Event event;
+      if (app.IsPaused()) Graphics::FinishFrame();
       if (app.IsPaused() && SDL_WaitEventTimeout(&event, PAUSED_POLL_MS)) Handle(event);
       while (SDL_PollEvent(&event)) Handle(event);
       if (!isQuitting && !app.IsPaused()) Frame();
@@ -83,7 +85,12 @@ class Loop {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(0, &mode);
     const int rate = std::max(mode.refresh_rate, USUAL_REFRESH_RATE);
-    std::this_thread::sleep_until(start + std::chrono::microseconds(900'000 / rate));
+    const Clock::time_point due = start + std::chrono::microseconds(900'000 / rate);
+    // A frame that came in time is shown now, and so is the first. A late one is left to the next, which begins
+    // while it is being drawn.
+    const bool isFirst = !std::exchange(hasShownAFrame, true);
+    if (isFirst || Clock::now() < due) Graphics::FinishFrame();
+    std::this_thread::sleep_until(due);
   }
 
   void Handle(const SDL_Event& event) {
@@ -136,6 +143,7 @@ class Loop {
       RunGuarded("Redraw", [this] {
         app.On(Phase::Layout).Raise();
         Graphics::DrawScreen();
+        Graphics::FinishFrame();
       });
     }
   }
@@ -174,6 +182,7 @@ class Loop {
   App& app;
   Window& window;
   Clock::time_point lastFrame = Clock::now();
+  bool hasShownAFrame = false;
   std::set<int> fingers;  // those that are down
   Vec2 mouse;
   bool isQuitting = false;
@@ -203,6 +212,7 @@ void Desktop::Run(AppFacts facts, const WindowOptions& options, const Action& la
   App app(std::move(facts));
   Graphics::SetDevice(CreateGlDevice(window));
   app.On(Phase::Draw).Subscribe(Graphics::DrawScreen);
+  app.On(Phase::Show).Subscribe(Graphics::FinishFrame);
   app.onOpenUrl.Subscribe([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
   });

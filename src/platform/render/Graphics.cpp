@@ -47,6 +47,10 @@ void Graphics::DrawScreen() {
   (*currentDevice)->DrawScreen(App::Current().facts.screenSize, MainView(), FillOverlay, cost, *isTimingPhases);
 }
 
+void Graphics::FinishFrame() {
+  if (IsOn()) (*currentDevice)->FinishFrame();
+}
+
 void Graphics::Prepare(const Mesh& mesh, bool isOpaque) {
   if (IsOn()) (*currentDevice)->Prepare(mesh, isOpaque);
 }

@@ -62,10 +62,15 @@ class GraphicsDevice {
  public:
   virtual ~GraphicsDevice() = default;
 
-  /// Returns once the frame is drawn to its end, or handed to the window. Fills in `cost`, which comes in cleared,
-  /// and times the phases when `isTimed`. `fillOverlay` is called once, while the shadow map is being drawn.
+  /// Returns once the frame has been handed over, which leaves it to be drawn to its end, and shown, while the next
+  /// frame begins: the next `DrawScreen` finishes it before it draws its own view, and `FinishFrame` at once. Fills
+  /// in `cost`, which comes in cleared, and times the phases when `isTimed`, which finishes the frame too.
+  /// `fillOverlay` is called once, while the shadow map is being drawn.
   virtual void DrawScreen(Int2 size, const View& view, const std::function<const DrawList2D&()>& fillOverlay,
                           FrameCost& cost, bool isTimed) = 0;
+  /// Shows the frame handed over last, once it is drawn to its end, or waits for that without a screen. Nothing
+  /// happens when it has been finished already.
+  virtual void FinishFrame() = 0;
   virtual Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) = 0;
   /// Makes the device's copy of a mesh ahead of its first draw. The triangles of one that is `isOpaque` may be drawn
   /// in any order.
@@ -80,6 +85,9 @@ void SetDevice(std::shared_ptr<GraphicsDevice> device);
 
 /// Draws the main camera's view and the widgets. The host calls it in `Phase::Draw`.
 void DrawScreen();
+/// Shows the frame that `DrawScreen` handed over, if it has not been shown yet. The host calls it in `Phase::Show`,
+/// and before it waits.
+void FinishFrame();
 /// Of the last `DrawScreen`.
 const FrameCost& LastFrameCost();
 /// Has the device copy a mesh ahead of its first draw. A static one then gives up its lists at once, which matters

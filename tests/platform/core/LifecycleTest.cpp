@@ -73,12 +73,16 @@ TEST_F(ObjectLife, ASingleLoadDestroysTheOldScenesFirstAndSparesLastingObjects) 
   EXPECT_EQ(Scenes::Load("missing"), nullptr);
 
   Scenes::KeepAcrossLoads(*Scenes::FindObject("added"));
+  // What has been drawn is shown before the load, which keeps the next frame waiting.
+  App::Current().On(Phase::Show).Subscribe([] { Log::Info("Show"); });
   Scenes::Load("second");
   TakeLog();
   RunFrames();
-  EXPECT_THAT(TakeLog(), ElementsAre("first.Update", "added.Update", "first.OnDisable", "first.OnDestroy",
+  EXPECT_THAT(TakeLog(), ElementsAre("first.Update", "added.Update", "Show", "first.OnDisable", "first.OnDestroy",
                                      "second.Awake", "second.OnEnable"));
   EXPECT_EQ(Scenes::Active().Name(), "second");
+  RunFrames();
+  EXPECT_THAT(TakeLog(), ElementsAre("second.Start", "added.Update", "second.Update"));
 
   app.reset();
   EXPECT_THAT(log, ElementsAre("added.Quit", "second.Quit", "second.OnDisable", "second.OnDestroy", "added.OnDisable",

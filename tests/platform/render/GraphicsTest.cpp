@@ -9,6 +9,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelPicture.h"
+#include "platform/render/gl/GlDevice.h"
 #include "support/AppTest.h"
 
 namespace sky {
@@ -358,6 +359,39 @@ TEST_F(Drawing, CountsWhatTheScreenDrewAndTimesItOnlyOnRequest) {
     EXPECT_EQ(cost.Triangles(), 4);
     EXPECT_EQ(total(cost) > 0, isTimed);
   }
+}
+
+TEST_F(Drawing, AFrameIsShownOnceTheNextHasComeToItsViewOrWhenItIsFinished) {
+  struct CountingScreen : GlSurface {
+    bool HasScreen() const override { return true; }
+    void Present() override { ++presents; }
+    int presents = 0;
+  };
+  const auto screen = std::make_shared<CountingScreen>();
+  const std::shared_ptr<GraphicsDevice> device = CreateGlDevice(screen);
+  const DrawList2D widgets;
+  int presentsWhileFilling = -1;
+  const auto draw = [&](bool isTimed) {
+    FrameCost cost;
+    device->DrawScreen(
+        {32, 32}, camera.GetView(),
+        [&]() -> const DrawList2D& {
+          presentsWhileFilling = screen->presents;
+          return widgets;
+        },
+        cost, isTimed);
+  };
+
+  draw(false);
+  EXPECT_EQ(screen->presents, 0) << "handed over, and still being drawn";
+  draw(false);
+  EXPECT_EQ(presentsWhileFilling, 0) << "the next frame's shadow map and widgets come first";
+  EXPECT_EQ(screen->presents, 1);
+  device->FinishFrame();
+  device->FinishFrame();
+  EXPECT_EQ(screen->presents, 2);
+  draw(true);
+  EXPECT_EQ(screen->presents, 3) << "a timed frame is finished at once";
 }
 
 TEST_F(Drawing, TheSkyIsBehindEvenTheFarthestThing) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/gl/MeshPass.h"
@@ -87,23 +88,36 @@ class Device final : public GraphicsDevice {
     glDisable(GL_DITHER);
   }
 
+  ~Device() override {
+    if (drawing) glDeleteSync(drawing);
+  }
+
   void DrawScreen(Int2 size, const View& view, const std::function<const DrawList2D&()>& fillOverlay, FrameCost& cost,
                   bool isTimed) override {
     PhaseMeter meter(resources, &cost, isTimed);
     if (surface->HasScreen() && quality.samples == 0) {
       Draw(0, size, view, fillOverlay, meter);
-      surface->Present();
     } else {
       if (!backBuffer || backBuffer->Size() != size) backBuffer.emplace(size, quality.samples);
       Draw(backBuffer->Framebuffer(), size, view, fillOverlay, meter);
-      if (surface->HasScreen()) {
-        backBuffer->CopyToScreen();
-        surface->Present();
-      } else {
-        glFinish();
-      }
+      if (surface->HasScreen()) backBuffer->CopyToScreen();
     }
+    // Handed over, not waited for: the rasteriser's threads end it while the frame thread begins the next frame.
+    if (!surface->HasScreen()) drawing = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    isFramePending = true;
+    if (isTimed) FinishFrame();
     meter.End(DrawPhase::Presenting);
+  }
+
+  void FinishFrame() override {
+    if (!std::exchange(isFramePending, false)) return;
+    if (surface->HasScreen()) {
+      surface->Present();
+    } else if (drawing) {
+      glClientWaitSync(drawing, 0, GL_TIMEOUT_IGNORED);
+      glDeleteSync(std::exchange(drawing, nullptr));
+    }
   }
 
   Texture DrawPicture(Int2 size, const View& view, const DrawList2D& overlay) override {
@@ -141,6 +155,8 @@ class Device final : public GraphicsDevice {
       meter.End(DrawPhase::Shadows);
     }
 
+    // The frame before is shown, or waited for, only now: its end overlaps all of this one's work so far.
+    FinishFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     SetBlend(Blend::Opaque);
@@ -177,7 +193,9 @@ class Device final : public GraphicsDevice {
   std::optional<SkyPass> skyPass;  // the first frames need none, and should come soon
   BufferName frameBlock;
   std::optional<Target> backBuffer;
-  int picturesDrawn = 0;  ///< which a picture that is painted may add to
+  int picturesDrawn = 0;        ///< which a picture that is painted may add to
+  bool isFramePending = false;  ///< drawn and handed over, and not yet shown or waited for
+  GLsync drawing = nullptr;     ///< set without a screen while a frame is pending
 };
 
 }  // namespace

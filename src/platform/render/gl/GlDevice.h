@@ -13,6 +13,7 @@ class GlSurface {
 
   /// Without a screen, frames are drawn to their end and thrown away.
   virtual bool HasScreen() const = 0;
+  /// Shows what has been drawn, once it has been drawn to its end.
   virtual void Present() = 0;
 };
 
